@@ -18,9 +18,10 @@ const char* const TextKeinPassendesWechselgeld = "Es gibt kein passendes Wechsel
 
 bool TypGueltig(std::int32_t Typ) { return Typ >= 1 && Typ <= TFahrkartenAutomat::AnzahlTypen; }
 
-// The denominations in the order change is paid: the round values first,
-// because they are the pieces a cashier reaches for, then the rest from large
-// to small.
+// The denominations in the order change is paid: 100, 75, 50, 25, 20, 10,
+// then the other multiples of ten, then the other multiples of five, then
+// the remaining even values and last the remaining odd ones, each group from
+// large to small.
 std::array<std::uint8_t, TFahrkartenAutomat::AnzahlTypen> WerteInRangfolge() {
   std::array<std::uint8_t, TFahrkartenAutomat::AnzahlTypen> Werte{};
   int k = 0;
