@@ -28,6 +28,8 @@ const std::string kHilfe = U8(u8R"(Aufruf:
   teditor --translate -                liest T-Text von der Standardeingabe und
                                        schreibt den S-Text auf die Standardausgabe
   teditor --help                       zeigt diese Hilfe
+Nach "--" gelten alle weiteren Angaben als Dateinamen, auch wenn sie mit "-"
+beginnen.
 
 Jede Datei wird so übersetzt, wie Strg+F9 sie im Editor übersetzt. Die S-Datei
 bekommt den Namen der T-Datei mit der Endung ".s" statt ihrer bisherigen Endung
@@ -41,7 +43,8 @@ Rückgabewert:
   0  alles übersetzt
   1  Fehler in der T-Sprache (nicht deklarierter Name; Meldung mit Zeile)
   2  Umwandlungs-, Bereichs- oder Überlauffehler (z. B. Countdown über 255)
-  3  eine Datei kann nicht gelesen oder geschrieben werden
+  3  eine Datei kann nicht gelesen oder geschrieben werden (oder der Speicher
+     reicht für die Übersetzung nicht)
   4  falscher Aufruf
 Bei mehreren Dateien werden alle versucht; es zählt der erste Fehler.
 )");
