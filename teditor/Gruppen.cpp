@@ -212,6 +212,11 @@ void TGruppenErzeugung::AusKombinationen(const TGruppenUeberGang& U) {
   for (std::size_t g = 0; g < m; ++g)
     laenge[g] = erlaubtNr[g] < 0 ? Groesse_[g]
                                  : static_cast<std::int32_t>(erlaubt[static_cast<std::size_t>(erlaubtNr[g])].size());
+  std::size_t neu = 1;
+  for (std::int32_t l : laenge) neu *= static_cast<std::size_t>(l);
+  const std::size_t bedarf = M_.UeberGaenge.size() + neu;
+  if (bedarf > M_.UeberGaenge.capacity()) M_.UeberGaenge.reserve(std::max(bedarf, 2 * M_.UeberGaenge.capacity()));
+
   TStellen pos(m, 0), k(m, 0);
   for (;;) {
     for (std::size_t g = 0; g < m; ++g)

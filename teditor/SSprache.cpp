@@ -1,49 +1,69 @@
 #include "SSprache.h"
 
 #include <charconv>
+#include <string_view>
 #include <type_traits>
 
 const AnsiString CountdownIstNull = "COUNTDOWN-IST-NULL";
 
-// Every writer appends to one growing buffer, so that a file with a million
-// lines is written without a temporary string per line.
+// Every writer appends to a sink: the text itself, or a counter that only
+// adds up the length, so that a file with a million lines is written into
+// one buffer of the right size without a temporary string per line.
 namespace {
 
-void Anhaengen(AnsiString& out, const TZustandsDeklaration& Z) {
+struct TLaengenZaehler {
+  std::size_t Laenge = 0;
+  TLaengenZaehler& operator+=(std::string_view s) {
+    Laenge += s.size();
+    return *this;
+  }
+  TLaengenZaehler& operator+=(char) {
+    ++Laenge;
+    return *this;
+  }
+};
+
+template <typename Ziel>
+void Anhaengen(Ziel& out, const TZustandsDeklaration& Z) {
   out += "(#ZUSTANDSDEKLARATION ";
-  out += Z.Name;
+  out += std::string_view(Z.Name);
   out += ')';
 }
 
-void Anhaengen(AnsiString& out, const TEreignisdeklaration& E) {
+template <typename Ziel>
+void Anhaengen(Ziel& out, const TEreignisdeklaration& E) {
   if (E.Name == CountdownIstNull) return;
   out += "(#EREIGNISDEKLARATION ";
-  out += E.Name;
+  out += std::string_view(E.Name);
   out += ')';
 }
 
-void Anhaengen(AnsiString& out, const TEreignis& E) {
+template <typename Ziel>
+void Anhaengen(Ziel& out, const TEreignis& E) {
   out += "(#EREIGNIS ";
-  out += E.Deklaration.Name;
+  out += std::string_view(E.Deklaration.Name);
   out += ')';
 }
 
-void CountdownAnhaengen(AnsiString& out, std::uint8_t N) {
+template <typename Ziel>
+void CountdownAnhaengen(Ziel& out, std::uint8_t N) {
   char digits[4];
   const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(N)).ptr;
   out += "(#COUNTDOWN ";
-  out.append(digits, end);
+  out += std::string_view(digits, static_cast<std::size_t>(end - digits));
   out += ')';
 }
 
-void Anhaengen(AnsiString& out, const TSteuerungsBefehl& S) {
+template <typename Ziel>
+void Anhaengen(Ziel& out, const TSteuerungsBefehl& S) {
   out += S.Schalten == 0 ? "(#EIN " : "(#AUS ";
   out += S.Richtung == 0 ? "#SN " : "#WO ";
   out += S.Ampel == 0 ? "#F " : "#A ";
   out += S.Farbe == 0 ? "#ROT)" : S.Farbe == 1 ? "#GELB)" : "#GRÜN)";
 }
 
-void Anhaengen(AnsiString& out, const TBefehl& B) {
+template <typename Ziel>
+void Anhaengen(Ziel& out, const TBefehl& B) {
   if (B.Art == 0)
     Anhaengen(out, B.Ereignis);
   else if (B.Art == 1)
@@ -52,23 +72,24 @@ void Anhaengen(AnsiString& out, const TBefehl& B) {
     Anhaengen(out, B.Steuerung);
 }
 
-template <typename Array>
-void ListeAnhaengen(AnsiString& out, const Array& A, bool Mehrzeilig);
+template <typename Ziel, typename Array>
+void ListeAnhaengen(Ziel& out, const Array& A, bool Mehrzeilig);
 
-void Anhaengen(AnsiString& out, const TUeberGang& U) {
+template <typename Ziel>
+void Anhaengen(Ziel& out, const TUeberGang& U) {
   out += "(#ÜBERGANGSDEKLARATION ";
-  out += U.Von.Name;
+  out += std::string_view(U.Von.Name);
   out += ' ';
-  out += U.Ereignis.Name;
+  out += std::string_view(U.Ereignis.Name);
   out += ' ';
   ListeAnhaengen(out, U.Befehle, false);
   out += ' ';
-  out += U.Nach.Name;
+  out += std::string_view(U.Nach.Name);
   out += ')';
 }
 
-template <typename Array>
-void ListeAnhaengen(AnsiString& out, const Array& A, bool Mehrzeilig) {
+template <typename Ziel, typename Array>
+void ListeAnhaengen(Ziel& out, const Array& A, bool Mehrzeilig) {
   const char* trenner = Mehrzeilig ? "\r\n" : " ";
   bool erstes = true;
   for (const auto& element : A) {
@@ -95,11 +116,21 @@ AnsiString ListeAlsText(const Array& A, bool Mehrzeilig) {
   return out;
 }
 
-template <typename Array>
-void AbschnittAnhaengen(AnsiString& out, const Array& A) {
+template <typename Ziel, typename Array>
+void AbschnittAnhaengen(Ziel& out, const Array& A) {
   if (A.empty()) return;
   ListeAnhaengen(out, A, true);
   out += "\r\n";
+}
+
+template <typename Ziel>
+void DateiAnhaengen(Ziel& out, const TMaschine& M) {
+  AbschnittAnhaengen(out, M.Zustaende);
+  AbschnittAnhaengen(out, M.Ereignisdeklarationen);
+  AbschnittAnhaengen(out, M.Ereignisse);
+  AbschnittAnhaengen(out, M.Countdowns);
+  AbschnittAnhaengen(out, M.SteuerungsBefehle);
+  AbschnittAnhaengen(out, M.UeberGaenge);
 }
 
 }  // namespace
@@ -140,12 +171,10 @@ AnsiString UeberGaengeAlsText(const TArrayOfUeberGang& A, bool Mehrzeilig) {
 }
 
 AnsiString SDateiText(const TMaschine& M) {
+  TLaengenZaehler zaehler;
+  DateiAnhaengen(zaehler, M);
   AnsiString out;
-  AbschnittAnhaengen(out, M.Zustaende);
-  AbschnittAnhaengen(out, M.Ereignisdeklarationen);
-  AbschnittAnhaengen(out, M.Ereignisse);
-  AbschnittAnhaengen(out, M.Countdowns);
-  AbschnittAnhaengen(out, M.SteuerungsBefehle);
-  AbschnittAnhaengen(out, M.UeberGaenge);
+  out.reserve(zaehler.Laenge);
+  DateiAnhaengen(out, M);
   return out;
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
 namespace {
 
 // Two groups A (x, y) and B (p, q), declared states Start and Ende.
@@ -244,4 +247,130 @@ TEST(GroupExpansion, DecodeEntriesNameEachGroupsState) {
   EXPECT_EQ(d.Zustaende[0].Name, "Gruen");
   EXPECT_EQ(d.Zustaende[1].Gruppe.Name, "Auto");
   EXPECT_EQ(d.Zustaende[1].Name, "Gelb");
+}
+
+namespace {
+
+// The expansion exactly as the rules read, with every combination held as a
+// record and every group transition checked against every combination.
+TArrayOfUeberGang WieBeschrieben(const TGruppenListen& l, TArrayOfZustandsDeklaration& zustaende) {
+  TArrayOfDecodeGruppenZustand decode;
+  const std::size_t m = l.Gruppen.size();
+  std::vector<std::size_t> index(m, 0);
+  std::function<void(std::size_t)> erzeugen = [&](std::size_t tiefe) {
+    for (index[tiefe] = 0; index[tiefe] < l.Gruppen[tiefe].Zustaende.size(); ++index[tiefe]) {
+      if (tiefe + 1 < m) {
+        erzeugen(tiefe + 1);
+        continue;
+      }
+      TDecodeGruppenZustand d;
+      d.Name = "AZ";
+      for (std::size_t g = 0; g < m; ++g) {
+        TGruppenZustandsDeklaration z;
+        z.Gruppe.Name = l.Gruppen[g].Name;
+        z.Name = l.GruppenZustaende[static_cast<std::size_t>(l.Gruppen[g].Zustaende[index[g]])].Name;
+        d.Name += "-" + z.Name;
+        d.Zustaende.push_back(z);
+      }
+      zustaende.push_back({d.Name});
+      decode.push_back(d);
+    }
+  };
+  if (m > 0) erzeugen(0);
+
+  TArrayOfUeberGang ergebnis;
+  for (const auto& u : l.GruppenUebergaenge) {
+    auto nachName = [&](const TDecodeGruppenZustand* d, const AnsiString& von) {
+      if (u.Nach.empty()) return von;
+      if (u.Nach[0].Art == 0) return u.Nach[0].Name;
+      AnsiString name = "AZ";
+      for (std::size_t g = 0; g < m; ++g) {
+        AnsiString teil;
+        bool genannt = false;
+        for (const auto& e : u.Nach)
+          if (e.Gruppe.Name == l.Gruppen[g].Name && !(d == nullptr && genannt)) {
+            teil += e.Name;
+            genannt = true;
+          }
+        if (d == nullptr) {
+          if (genannt) name += "-" + teil;
+        } else {
+          name += "-" + (genannt ? teil : d->Zustaende[g].Name);
+        }
+      }
+      return name;
+    };
+    if (!u.Von.empty() && u.Von[0].Art == 0) {
+      ergebnis.push_back({{u.Von[0].Name}, u.Ereignis, u.Befehle, {nachName(nullptr, u.Von[0].Name)}});
+      continue;
+    }
+    for (const auto& d : decode) {
+      bool angenommen = true;
+      for (std::size_t g = 0; g < m; ++g) {
+        bool plusDa = false, plusPasst = false, minusPasst = false;
+        for (const auto& e : u.Von) {
+          if (e.Gruppe.Name != d.Zustaende[g].Gruppe.Name) continue;
+          if (e.Art == 1) {
+            plusDa = true;
+            plusPasst = plusPasst || e.Name == d.Zustaende[g].Name;
+          }
+          if (e.Art == 2 && e.Name == d.Zustaende[g].Name) minusPasst = true;
+        }
+        if ((plusDa && !plusPasst) || minusPasst) angenommen = false;
+      }
+      if (angenommen) ergebnis.push_back({{d.Name}, u.Ereignis, u.Befehle, {nachName(&d, d.Name)}});
+    }
+  }
+  return ergebnis;
+}
+
+}  // namespace
+
+TEST(GroupExpansion, AgreesWithTheRulesReadLiterally) {
+  // Small random machines with repeated group and state names, empty group
+  // names, and every kind of element, compared with the literal reading.
+  std::mt19937 zufall(11);
+  auto wahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
+  const char* const gruppenNamen[] = {"A", "B", ""};
+  const char* const zustandsNamen[] = {"x", "y", "z"};
+  for (int runde = 0; runde < 2000; ++runde) {
+    TGruppenListen l;
+    const int m = wahl(4);
+    for (int g = 0; g < m; ++g) l.Gruppen.push_back({{}, gruppenNamen[wahl(3)]});
+    for (int s = wahl(7); s > 0 && m > 0; --s) {
+      TGruppenZustandsDeklaration z;
+      z.Name = zustandsNamen[wahl(3)];
+      const int g = wahl(m);
+      z.Gruppe.Name = l.Gruppen[static_cast<std::size_t>(g)].Name;
+      // as the scanner does: every group of that name gets the state
+      for (auto& gruppe : l.Gruppen)
+        if (gruppe.Name == z.Gruppe.Name) gruppe.Zustaende.push_back(static_cast<std::int32_t>(l.GruppenZustaende.size()));
+      l.GruppenZustaende.push_back(z);
+    }
+    auto element = [&](bool plainErlaubt) {
+      TGruppenZustandsDeklaration e;
+      e.Art = static_cast<std::uint8_t>(plainErlaubt ? wahl(3) : 1 + wahl(2));
+      e.Gruppe.Name = e.Art == 0 ? "" : gruppenNamen[wahl(3)];
+      e.Name = e.Art == 0 ? AnsiString("Ziel") : AnsiString(zustandsNamen[wahl(3)]);
+      return e;
+    };
+    for (int u = wahl(4); u > 0; --u) {
+      TGruppenUeberGang gu;
+      gu.Ereignis.Name = "e";
+      for (int i = wahl(4); i > 0; --i) gu.Von.push_back(element(gu.Von.empty() && wahl(3) == 0));
+      for (int i = wahl(5); i > 0; --i) gu.Nach.push_back(element(wahl(4) == 0));
+      if (wahl(2)) gu.Befehle.push_back(TBefehl{1, {}, 3, {}});
+      l.GruppenUebergaenge.push_back(gu);
+    }
+
+    TMaschine ist;
+    TGruppenErzeugung erzeugung(l, ist);
+    erzeugung.GruppenZustaendeErzeugen();
+    erzeugung.GruppenUebergaengeErzeugen();
+    TArrayOfZustandsDeklaration sollZustaende;
+    const TArrayOfUeberGang soll = WieBeschrieben(l, sollZustaende);
+    ASSERT_EQ(ZustandsDeklarationenAlsText(ist.Zustaende, true), ZustandsDeklarationenAlsText(sollZustaende, true))
+        << runde;
+    ASSERT_EQ(UeberGaengeAlsText(ist.UeberGaenge, true), UeberGaengeAlsText(soll, true)) << runde;
+  }
 }

@@ -229,3 +229,11 @@ TEST(TTranslation, Windows1252BytesPassUnchanged) {
             "BERGANGSDEKLARATION Gr\xFCn Stra\xDF"
             "e  Gr\xFCn)\r\n");
 }
+
+TEST(TTranslation, FormsLeftOpenAtTheEndKeepWhatWasRead) {
+  EXPECT_EQ(TTextUebersetzen(AnsiString("(#ZUSTANDSDEKLARATION A B\r\n")), "(#ZUSTANDSDEKLARATION A B)\r\n");
+  EXPECT_EQ(TTextUebersetzen(AnsiString("(#EREIGNISDEKLARATION e)(#EREIGNIS e\r\n")),
+            "(#EREIGNISDEKLARATION e)\r\n(#EREIGNIS e)\r\n");
+  EXPECT_EQ(TTextUebersetzen(AnsiString("(#ZUSTANDSDEKLARATION A)(#EREIGNISDEKLARATION e)(#ÜBERGANGSDEKLARATION A e")),
+            "(#ZUSTANDSDEKLARATION A)\r\n(#EREIGNISDEKLARATION e)\r\n(#ÜBERGANGSDEKLARATION A   )\r\n");
+}

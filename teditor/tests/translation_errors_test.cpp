@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -114,4 +116,34 @@ TEST(TranslationErrors, CountdownConversionAndRange) {
 TEST(TranslationErrors, CountdownsAtTheEndsOfTheRange) {
   EXPECT_EQ(TTextUebersetzen(AnsiString("(#COUNTDOWN 0)(#COUNTDOWN 255)(#COUNTDOWN +7)(#COUNTDOWN 007)")),
             "(#COUNTDOWN 0)\r\n(#COUNTDOWN 255)\r\n(#COUNTDOWN 7)\r\n(#COUNTDOWN 7)\r\n");
+}
+
+TEST(TranslationErrors, ArbitraryTextEndsInSTextOrAKnownError) {
+  // Texts made of the language's own pieces in random order: each either
+  // translates or ends with one of the four errors the translator reports.
+  const char* const stuecke[] = {
+      "(", ")", " ", "\r\n", "{", "}", "/", "//", "\t", "#ZUSTANDSDEKLARATION ", "#EREIGNISDEKLARATION ",
+      "#EREIGNIS ", "#COUNTDOWN ", "#EIN ", "#AUS ", "#ÜBERGANGSDEKLARATION ", "#GruppenDEKLARATION ",
+      "#GruppenZUSTANDSDEKLARATION ", "#GruppenÜBERGANGSDEKLARATION ", "#WO", "#GRÜN", "A", "B", "e", "7",
+      "300", "+A'x", "-A'y", "*", "'", "A x", "COUNTDOWN-IST-NULL"};
+  std::mt19937 zufall(5);
+  std::uniform_int_distribution<std::size_t> wahl(0, std::size(stuecke) - 1);
+  int uebersetzt = 0;
+  for (int runde = 0; runde < 3000; ++runde) {
+    AnsiString text;
+    for (int i = 0; i < 60; ++i) text += stuecke[wahl(zufall)];
+    try {
+      const AnsiString s = TTextUebersetzen(text);
+      ++uebersetzt;
+      if (!s.empty()) {
+        EXPECT_EQ(s.substr(s.size() - 2), "\r\n");
+      }
+    } catch (const ESprachFehler& e) {
+      EXPECT_NE(e.Message().find(" wurde nicht gefunden in Zeile "), AnsiString::npos);
+    } catch (const EConvertError&) {
+    } catch (const ERangeError&) {
+    } catch (const EIntOverflow&) {
+    }
+  }
+  EXPECT_GT(uebersetzt, 0);
 }
