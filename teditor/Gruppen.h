@@ -74,6 +74,7 @@ class TGruppenErzeugung {
   void GruppenUebergaengeErzeugen();
 
   std::int32_t AnzahlKombinationen() const { return Anzahl_; }
+  // The decode record of combination i, 0 <= i < AnzahlKombinationen().
   TDecodeGruppenZustand DecodeEintrag(std::int32_t i) const;
 
  private:
