@@ -1,0 +1,195 @@
+#include "BatchModus.h"
+
+#include "Classes.h"
+#include "SDatei.h"
+#include "Uebersetzer.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : int {
+  kOk = 0,
+  kSprachfehler = 1,
+  kUmwandlungsfehler = 2,
+  kDateifehler = 3,
+  kAufruffehler = 4,
+};
+
+const std::string kHilfe = U8(u8R"(Aufruf:
+  teditor [DATEI]                      startet den Editor (noch nicht verfügbar)
+  teditor --translate DATEI.t [...]    übersetzt jede T-Datei in eine S-Datei daneben
+  teditor --translate DATEI.t -o AUS   übersetzt eine T-Datei in die Datei AUS
+  teditor --translate -                liest T-Text von der Standardeingabe und
+                                       schreibt den S-Text auf die Standardausgabe
+  teditor --help                       zeigt diese Hilfe
+Nach "--" gelten alle weiteren Angaben als Dateinamen, auch wenn sie mit "-"
+beginnen.
+
+Jede Datei wird so übersetzt, wie Strg+F9 sie im Editor übersetzt. Die S-Datei
+bekommt den Namen der T-Datei mit der Endung ".s" statt ihrer bisherigen Endung
+(projekt/ampel.t -> projekt/ampel.s). Sie wird nur geschrieben, wenn die
+Übersetzung gelingt, und ersetzt eine vorhandene Datei erst, wenn sie
+vollständig geschrieben ist. "-o -" schreibt auf die Standardausgabe.
+Dateien werden als Windows-1252-Bytes gelesen und geschrieben; Meldungen
+erscheinen in UTF-8 auf der Standardfehlerausgabe.
+
+Rückgabewert:
+  0  alles übersetzt
+  1  Fehler in der T-Sprache (nicht deklarierter Name; Meldung mit Zeile)
+  2  Umwandlungs-, Bereichs- oder Überlauffehler (z. B. Countdown über 255)
+  3  eine Datei kann nicht gelesen oder geschrieben werden (oder der Speicher
+     reicht für die Übersetzung nicht)
+  4  falscher Aufruf
+Bei mehreren Dateien werden alle versucht; es zählt der erste Fehler.
+)");
+
+const char* const kStandardeingabe = "(Standardeingabe)";
+
+// Names from the command line are used as the system gives them, and are
+// printed unchanged; only the program's own texts are converted.
+void Melden(const std::string& wer, const AnsiString& meldung) {
+  std::fprintf(stderr, "%s: %s\n", wer.c_str(), AnsiToUtf8(meldung).c_str());
+}
+
+int Aufruffehler(const AnsiString& meldung) {
+  std::fprintf(stderr, "teditor: %s\n%s\n", AnsiToUtf8(meldung).c_str(),
+               U8(u8"Hilfe: teditor --help").c_str());
+  return kAufruffehler;
+}
+
+bool Lesen(std::FILE* f, AnsiString& text) {
+  char puffer[65536];
+  std::size_t n;
+  while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) text.append(puffer, n);
+  return std::ferror(f) == 0;
+}
+
+bool Schreiben(std::FILE* f, const AnsiString& text) {
+  return std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
+}
+
+// Translates one input; Ausgabe is the -o name or empty.
+int DateiUebersetzen(const std::string& Eingabe, const std::string& Ausgabe) {
+  const bool vonStdin = Eingabe == "-";
+  const std::string wer = vonStdin ? kStandardeingabe : Eingabe;
+
+  AnsiString roh;
+  if (vonStdin) {
+    if (!Lesen(stdin, roh)) {
+      Melden(wer, "kann nicht gelesen werden: " + Utf8ToAnsi(std::strerror(errno)));
+      return kDateifehler;
+    }
+  } else {
+    std::FILE* f = std::fopen(Eingabe.c_str(), "rb");
+    if (!f) {
+      Melden(wer, "kann nicht geöffnet werden: " + Utf8ToAnsi(std::strerror(errno)));
+      return kDateifehler;
+    }
+    const bool ok = Lesen(f, roh);
+    const int fehler = errno;
+    std::fclose(f);
+    if (!ok) {
+      Melden(wer, "kann nicht gelesen werden: " + Utf8ToAnsi(std::strerror(fehler)));
+      return kDateifehler;
+    }
+  }
+
+  AnsiString sText;
+  try {
+    // As the editor loads it: lines end at CR LF, a lone CR or a lone LF,
+    // and there is always at least one line.
+    TStringList lines;
+    lines.SetText(roh);
+    roh.clear();
+    roh.shrink_to_fit();
+    if (lines.Count() == 0) lines.Add("");
+    sText = TTextUebersetzen(lines);
+  } catch (const ESprachFehler& e) {
+    Melden(wer, e.Message());
+    return kSprachfehler;
+  } catch (const EConvertError& e) {
+    Melden(wer, e.Message());
+    return kUmwandlungsfehler;
+  } catch (const EIntError& e) {
+    Melden(wer, e.Message());
+    return kUmwandlungsfehler;
+  } catch (const std::bad_alloc&) {
+    Melden(wer, "nicht genug Speicher für die Übersetzung");
+    return kDateifehler;
+  }
+
+  const std::string ziel = !Ausgabe.empty() ? Ausgabe : vonStdin ? "-" : SDateiName(Eingabe);
+  if (ziel == "-") {
+    if (!Schreiben(stdout, sText)) {
+      Melden("(Standardausgabe)", "kann nicht geschrieben werden: " + Utf8ToAnsi(std::strerror(errno)));
+      return kDateifehler;
+    }
+    return kOk;
+  }
+  if (const int fehler = SDateiSchreibenFehler(ziel, sText)) {
+    Melden(ziel, "kann nicht geschrieben werden: " + Utf8ToAnsi(std::strerror(fehler)));
+    return kDateifehler;
+  }
+  return kOk;
+}
+
+}  // namespace
+
+bool IstBatchAufruf(int argc, char* argv[]) {
+  if (argc < 2) return false;
+  const std::string erstes = argv[1];
+  return erstes.size() > 1 && erstes[0] == '-';
+}
+
+int BatchModus(int argc, char* argv[]) {
+  bool uebersetzen = false;
+  bool hilfe = false;
+  bool optionenZuEnde = false;
+  bool mitAusgabe = false;
+  std::string ausgabe;
+  std::vector<std::string> eingaben;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (optionenZuEnde || a == "-" || a.empty() || a[0] != '-') {
+      eingaben.push_back(a);
+    } else if (a == "--") {
+      optionenZuEnde = true;
+    } else if (a == "--translate") {
+      uebersetzen = true;
+    } else if (a == "--help" || a == "-h") {
+      hilfe = true;
+    } else if (a == "-o") {
+      if (mitAusgabe) return Aufruffehler("-o darf nur einmal angegeben werden");
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return Aufruffehler("nach -o fehlt der Name der Ausgabedatei");
+      mitAusgabe = true;
+      ausgabe = argv[++i];
+    } else {
+      return Aufruffehler("unbekannte Option " + Utf8ToAnsi(a));
+    }
+  }
+  if (hilfe) {
+    std::fputs(kHilfe.c_str(), stdout);
+    return kOk;
+  }
+  if (!uebersetzen) return Aufruffehler("Optionen gibt es nur zusammen mit --translate");
+  if (eingaben.empty()) return Aufruffehler("keine T-Datei angegeben");
+  if (mitAusgabe && eingaben.size() != 1) return Aufruffehler("-o geht nur mit genau einer T-Datei");
+  int standardeingaben = 0;
+  for (const auto& e : eingaben) standardeingaben += e == "-";
+  if (standardeingaben > 1) return Aufruffehler("die Standardeingabe kann nur einmal gelesen werden");
+  for (const auto& e : eingaben)
+    if (e.empty()) return Aufruffehler("leerer Dateiname");
+
+  int status = kOk;
+  for (const auto& e : eingaben) {
+    const int s = DateiUebersetzen(e, ausgabe);
+    if (status == kOk) status = s;
+  }
+  return status;
+}

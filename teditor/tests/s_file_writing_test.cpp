@@ -1,0 +1,157 @@
+#include "Dialogs.h"
+#include "SDatei.h"
+#include "Uebersetzer.h"
+#include "Zeilen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SFileWriting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (fs::temp_directory_path() / "sdatei-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    ordner_ = muster;
+    alterPresenter_ = SetMessageBoxPresenter([this](const AnsiString& text, const AnsiString&, unsigned) {
+      meldungen_.push_back(text);
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    SetMessageBoxPresenter(std::move(alterPresenter_));
+    fs::remove_all(ordner_);
+  }
+
+  AnsiString Pfad(const std::string& name) const { return (ordner_ / name).string(); }
+
+  // Every file below the folder, as relative paths.
+  std::vector<std::string> Dateien() const {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::recursive_directory_iterator(ordner_))
+      if (e.is_regular_file()) namen.push_back(fs::relative(e.path(), ordner_).string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  }
+
+  static TStringList Lines(const AnsiString& text) {
+    TStringList l;
+    l.SetText(text);
+    return l;
+  }
+
+  fs::path ordner_;
+  std::vector<AnsiString> meldungen_;
+  MessageBoxPresenter alterPresenter_;
+};
+
+}  // namespace
+
+TEST(SFileName, ExtensionOfTheFileNameOnly) {
+  const struct {
+    const char* t;
+    const char* s;
+  } faelle[] = {
+      {"ampel.t", "ampel.s"},
+      {"projekt.v2/ampel.t", "projekt.v2/ampel.s"},
+      {"projekt.v2/ampel", "projekt.v2/ampel.s"},
+      {"/home/a.b/projekt/ampel.t", "/home/a.b/projekt/ampel.s"},
+      {"ampel.v2.t", "ampel.v2.s"},
+      {"ampel", "ampel.s"},
+      {"ampel.", "ampel.s"},
+      {"ampel.s", "ampel.s"},
+      {"", ".s"},
+      {".t", ".s"},
+      {"ordner/", "ordner/.s"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(SDateiName(f.t), f.s) << f.t;
+}
+
+TEST_F(SFileWriting, WritesBesideTheTFileInAFolderWithADot) {
+  fs::create_directory(ordner_ / "projekt.v2");
+  Uebersetzen(Pfad("projekt.v2/ampel.t"), Lines(Zeilen({"(#ZUSTANDSDEKLARATION Rot)"})));
+  EXPECT_TRUE(meldungen_.empty());
+  EXPECT_EQ(ReadFileBytes(Pfad("projekt.v2/ampel.s")), "(#ZUSTANDSDEKLARATION Rot)\r\n");
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"projekt.v2/ampel.s"}));
+}
+
+TEST_F(SFileWriting, LanguageErrorShowsTheMessageAndLeavesTheOldFile) {
+  WriteFileBytes(Pfad("ampel.s"), "alt");
+  Uebersetzen(Pfad("ampel.t"), Lines(Zeilen({"(#ZUSTANDSDEKLARATION A)", "(#EREIGNIS e)"})));
+  EXPECT_EQ(meldungen_, (std::vector<AnsiString>{"Ereignisdeklaration >e< wurde nicht gefunden in Zeile 2"}));
+  EXPECT_EQ(ReadFileBytes(Pfad("ampel.s")), "alt");
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"ampel.s"}));
+}
+
+TEST_F(SFileWriting, ConversionErrorReachesTheCallerAndWritesNothing) {
+  WriteFileBytes(Pfad("ampel.s"), "alt");
+  EXPECT_THROW(Uebersetzen(Pfad("ampel.t"), Lines("(#COUNTDOWN 5 )")), EConvertError);
+  EXPECT_THROW(Uebersetzen(Pfad("ampel.t"), Lines("(#COUNTDOWN 300)")), ERangeError);
+  EXPECT_TRUE(meldungen_.empty());
+  EXPECT_EQ(ReadFileBytes(Pfad("ampel.s")), "alt");
+}
+
+TEST_F(SFileWriting, EmptyLineListWritesAnEmptyFile) {
+  WriteFileBytes(Pfad("leer.s"), "alt");
+  Uebersetzen(Pfad("leer.t"), TStringList());
+  EXPECT_EQ(ReadFileBytes(Pfad("leer.s")), "");
+}
+
+TEST_F(SFileWriting, ReplacesAnExistingFileKeepingItsPermissions) {
+  WriteFileBytes(Pfad("a.s"), "alter, laengerer Inhalt");
+  ASSERT_EQ(::chmod(Pfad("a.s").c_str(), 0640), 0);
+  SDateiSchreiben(Pfad("a.s"), "neu");
+  EXPECT_EQ(ReadFileBytes(Pfad("a.s")), "neu");
+  struct stat st;
+  ASSERT_EQ(::stat(Pfad("a.s").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"a.s"}));
+}
+
+TEST_F(SFileWriting, FailureLeavesNoFileBehind) {
+  // The target is a folder: the rename fails at the very end.
+  fs::create_directory(ordner_ / "b.s");
+  try {
+    SDateiSchreiben(Pfad("b.s"), "neu");
+    ADD_FAILURE() << "written over a folder";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(e.Message().rfind("Datei " + Pfad("b.s") + " kann nicht erstellt werden. ", 0), 0u) << e.Message();
+  }
+  EXPECT_TRUE(fs::is_directory(ordner_ / "b.s"));
+  EXPECT_TRUE(Dateien().empty());
+
+  EXPECT_THROW(SDateiSchreiben(Pfad("fehlt/c.s"), "neu"), EFCreateError);
+  EXPECT_TRUE(Dateien().empty());
+}
+
+TEST_F(SFileWriting, FailureInTheMiddleOfWritingKeepsTheOldFile) {
+  // A file size limit makes the writing fail after the first kilobyte.
+  WriteFileBytes(Pfad("d.s"), "alt");
+  struct rlimit alt;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+  auto* alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit klein = alt;
+  klein.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+  bool fehlgeschlagen = false;
+  try {
+    SDateiSchreiben(Pfad("d.s"), AnsiString(100000, 'x'));
+  } catch (const EFCreateError&) {
+    fehlgeschlagen = true;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &alt);
+  std::signal(SIGXFSZ, alterHandler);
+  EXPECT_TRUE(fehlgeschlagen);
+  EXPECT_EQ(ReadFileBytes(Pfad("d.s")), "alt");
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"d.s"}));
+}
