@@ -435,7 +435,11 @@ void TControl::WndProc(TMessage& m) {
     }
     case WM_ERASEBKGND:
       if (paintKind_ == PaintKind::Opaque && image_) {
-        image_->fill(ToQRgb(color_));
+        // The client area only: a frame around it is drawn by WM_NCPAINT.
+        const TPoint o = ClientOrigin();
+        const TRect c = ClientRect();
+        QPainter p(image_.get());
+        p.fillRect(QRect(o.x, o.y, c.Right, c.Bottom), QColor::fromRgb(ToQRgb(color_)));
         m.Result = 1;
         return;
       }
