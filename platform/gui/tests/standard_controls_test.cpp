@@ -245,6 +245,35 @@ TEST_F(StandardControls, PaintBoxPaintsThroughOnPaintAndItsCanvasWorksAtAnyTime)
   EXPECT_EQ(paints, 1);
 }
 
+TEST_F(StandardControls, ControlsTakeTheirParentsFontAndColourUntilGivenTheirOwn) {
+  form->Font()->SetName("MS Sans Serif");
+  form->Font()->SetHeight(-11);
+  form->SetColor(RGB(139, 81, 23));
+  auto* panel = Add<TPanel>();  // a panel has its own colour
+  auto* label = new TLabel(form);
+  label->SetParent(panel);
+  auto* box = new TPaintBox(form);
+  box->SetParent(form);
+  EXPECT_EQ(box->Color(), RGB(139, 81, 23));
+  EXPECT_EQ(panel->Color(), clBtnFace);
+  EXPECT_EQ(label->Color(), clBtnFace);
+
+  form->Font()->SetColor(RGB(117, 117, 117));
+  EXPECT_EQ(label->Font()->Color(), RGB(117, 117, 117));
+  EXPECT_TRUE(label->ParentFont());
+  label->Font()->SetStyle({fsBold});
+  EXPECT_FALSE(label->ParentFont());
+  form->Font()->SetColor(clBlack);
+  EXPECT_EQ(label->Font()->Color(), RGB(117, 117, 117));
+  EXPECT_TRUE(label->Font()->Style().Contains(fsBold));
+
+  label->SetColor(clBlue);
+  form->SetColor(clWhite);
+  panel->SetParentColor(true);
+  EXPECT_EQ(panel->Color(), clWhite);
+  EXPECT_EQ(label->Color(), clBlue);
+}
+
 TEST_F(StandardControls, TimerTicksWhileEnabled) {
   TTimer timer(form);
   int ticks = 0;
