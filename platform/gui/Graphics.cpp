@@ -46,9 +46,12 @@ void TPen::Assign(const TPersistent& source) {
   Changed();
 }
 
+// As in the old library, giving a clear brush a colour makes it solid again:
+// code written for it sets the colour and expects the fill.
 void TBrush::SetColor(TColor color) {
-  if (color_ == color) return;
+  if (color_ == color && style_ != bsClear) return;
   color_ = color;
+  if (style_ == bsClear) style_ = bsSolid;
   Changed();
 }
 

@@ -328,3 +328,16 @@ TEST_F(CanvasTest, WingdingsBulletIsARoundDotInTheFontColour) {
 }
 
 }  // namespace
+
+TEST_F(CanvasTest, GivingAClearBrushAColourMakesItSolidAgain) {
+  canvas.Brush()->SetStyle(bsClear);
+  canvas.Brush()->SetColor(clRed);
+  EXPECT_EQ(canvas.Brush()->Style(), bsSolid);
+  canvas.FillRect(TRect(2, 2, 6, 5));
+  EXPECT_EQ(PixelsOf(clRed), Box(2, 2, 5, 4));
+
+  // Setting the style afterwards keeps it clear.
+  canvas.Brush()->SetColor(clBlue);
+  canvas.Brush()->SetStyle(bsClear);
+  EXPECT_EQ(canvas.Brush()->Style(), bsClear);
+}
