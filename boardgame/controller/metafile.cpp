@@ -18,6 +18,9 @@ namespace {
 // Smallest block: command, two colours, divisor and the point count.
 constexpr std::uint64_t BlockKopfBytes = 1 + 4 + 4 + 8 + 4;
 constexpr std::uint64_t PunktBytes = 16;
+// A point lies at most this many times the picture's size away from its
+// corner; a divisor nearer to zero is no picture of ours.
+constexpr double KleinsterTeiler = 1.0 / 64;
 
 // The program names its files with backslashes; on this system the folder
 // separator is the slash, and file names are UTF-8.
@@ -149,8 +152,10 @@ void TBMetaFile::LadeAusDatei(const AnsiString& Dateiname) {
     for (TMetaDatPoint& p : dat.Punkte) {
       p.X = datei.Float64();
       p.Y = datei.Float64();
-      // A zero divisor would put the point at infinity.
-      if (!std::isfinite(p.X) || !std::isfinite(p.Y) || p.X == 0 || p.Y == 0)
+      // A divisor of zero would put the point at infinity, one near zero
+      // far beyond any canvas.
+      if (!std::isfinite(p.X) || !std::isfinite(p.Y) || std::abs(p.X) < KleinsterTeiler ||
+          std::abs(p.Y) < KleinsterTeiler)
         throw EMetaFileError("Ungültige Koordinate" + wo);
     }
     if (dat.Befehl == mbEllipse && punkte < 2) throw EMetaFileError("Ellipse mit weniger als zwei Punkten" + wo);

@@ -63,7 +63,8 @@ class TBMetaFile {
   //    EInOutError; Daten then holds the commands read completely so far.
   //    A count that cannot fit into the rest of the file is refused before
   //    anything is allocated for it.
-  //  - Negative counts, non-finite or zero coordinates, a negative or
+  //  - Negative counts, coordinates that are not finite or lie nearer to 0
+  //    than 1/64 (more than 64 times the picture's size away), a negative or
   //    non-finite line divisor and an ellipse with fewer than two points
   //    raise EMetaFileError naming the file.
   // A backslash in the name is the folder separator on every system.

@@ -1,5 +1,6 @@
 #include "spielgraph.h"
 
+#include "ExtCtrls.h"
 #include "Graphics.h"
 #include "SpielTexte.h"
 
@@ -59,6 +60,15 @@ void TFigurenBilder::Zeichnen(int Code, TCanvas* Canvas, int X, int Y, int Breit
 
 TMorbaskSpielfeldRenderer::TMorbaskSpielfeldRenderer(const AnsiString& Pfad)
     : Pfad(Pfad), Bilder(std::make_unique<TFigurenBilder>(Pfad + "images\\")) {}
+
+void TMorbaskSpielfeldRenderer::Zeichnen(const TSpielFeldC& Stellung, TPaintBox* Box, int AuswahlX, int AuswahlY,
+                                         int RandX, int RandY, int FeldGroesse, std::int16_t Helligkeit,
+                                         bool Koordinaten, bool Markieren, const bool (*Markierungen)[7], int ZiehX,
+                                         int ZiehY) const {
+  if (!Box) return;
+  Zeichnen(Stellung, Box->Canvas(), Box->Width(), Box->Height(), AuswahlX, AuswahlY, RandX, RandY, FeldGroesse,
+           Helligkeit, Koordinaten, Markieren, Markierungen, ZiehX, ZiehY);
+}
 
 void TMorbaskSpielfeldRenderer::Zeichnen(const TSpielFeldC& Stellung, TCanvas* Canvas, int BoxBreite,
                                          int BoxHoehe, int AuswahlX, int AuswahlY, int RandX, int RandY,

@@ -11,6 +11,7 @@
 #include <memory>
 
 class TCanvas;
+class TPaintBox;
 
 // 0 below 0, 255 above 255, else v.
 int Begrenzen(int v);
@@ -58,12 +59,16 @@ class TMorbaskSpielfeldRenderer {
 
   // Paints Stellung onto Box (nothing when Box is null): margins, the
   // coordinates when Koordinaten is set, the fields, the marks of
-  // Markierungen[x][y] when Markieren is set (Markierungen may then not be
-  // null), the pieces with the empty throne always on D4, the piece of the
+  // Markierungen[x][y] when Markieren is set (null marks nothing), the pieces with the empty throne always on D4, the piece of the
   // selected field again at (ZiehX, ZiehY) unless ZiehX is -1, and the
   // brackets around the selected field unless AuswahlX is -1. RandX/RandY
   // place the board and may be negative to show a part of it; Helligkeit is
   // the brightness setting (254 is neutral).
+  void Zeichnen(const TSpielFeldC& Stellung, TPaintBox* Box, int AuswahlX, int AuswahlY, int RandX, int RandY,
+                int FeldGroesse, std::int16_t Helligkeit, bool Koordinaten, bool Markieren,
+                const bool (*Markierungen)[7], int ZiehX, int ZiehY) const;
+
+  // The same onto any canvas whose drawing area is BoxBreite x BoxHoehe.
   void Zeichnen(const TSpielFeldC& Stellung, TCanvas* Canvas, int BoxBreite, int BoxHoehe, int AuswahlX,
                 int AuswahlY, int RandX, int RandY, int FeldGroesse, std::int16_t Helligkeit, bool Koordinaten,
                 bool Markieren, const bool (*Markierungen)[7], int ZiehX, int ZiehY) const;

@@ -12,7 +12,7 @@
 //
 // Coordinates are percent of the target square: 0,0 is its top-left corner,
 // 100,100 its bottom-right corner; both must be above 0, because the file
-// stores each one as the divisor 100 / value. Colours are #RRGGBB or "none";
+// stores each one as the divisor 100 / value, and at most 6400. Colours are #RRGGBB or "none";
 // fill and line default to none. The width is the line width in percent of
 // the square's side (0, the default, draws no line). "include" draws another
 // description scaled by s about the top-left corner, then moved by dx,dy;
@@ -142,6 +142,8 @@ void Lesen(const std::filesystem::path& datei, const Lage& lage, std::vector<Bef
       const double x = Zahl(wort.substr(0, komma), wo) * lage.faktor + lage.dx;
       const double y = Zahl(wort.substr(komma + 1), wo) * lage.faktor + lage.dy;
       if (!(x > 0) || !(y > 0)) Fehler(wo, "point " + wort + " lies on or beyond the top or left edge");
+      // The reader refuses divisors below 1/64.
+      if (x > 6400 || y > 6400) Fehler(wo, "point " + wort + " lies too far outside the square");
       b.punkte.emplace_back(x, y);
     }
     if (b.art == 0 && b.punkte.size() != 2) Fehler(wo, "an ellipse needs exactly two points");

@@ -7,6 +7,8 @@
 // its field in a colour of its own, so that a pixel tells which was drawn.
 
 #include "BildDateien.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
 #include "Graphics.h"
 #include "spielgraph.h"
 
@@ -267,6 +269,32 @@ TEST_F(BoardPainting, ANegativeOriginShowsOnlyTheLowerRightPart) {
 TEST_F(BoardPainting, NothingIsPaintedWithoutACanvas) {
   renderer->Zeichnen(TSpielFeldC(), nullptr, Box, Box, 0, 0, Rand, Rand, D, 254, true, false, nullptr, -1, -1);
   EXPECT_EQ(Anzahl(Vorher), Box * Box);
+}
+
+TEST_F(BoardPainting, PaintsIntoAPaintBoxWithTheBoxFont) {
+  // The help window's full board: 225 x 225, origin (0, 0), fields of 30.
+  TForm* form = new TForm(nullptr);
+  form->SetBounds(0, 0, 400, 400);
+  auto* box = new TPaintBox(form);
+  box->SetParent(form);
+  box->SetBounds(16, 140, 225, 225);
+  TSpielFeldC start;
+  start.Grundstellung();
+  box->OnPaint = [&](TObject*) {
+    renderer->Zeichnen(start, box, -1, -1, 0, 0, 30, 254, true, false, nullptr, -1, -1);
+  };
+  box->Repaint();
+  TCanvas* c = box->Canvas();
+  EXPECT_EQ(c->Pixel(0, 0), RGB(128, 64, 0));
+  EXPECT_EQ(c->Pixel(30, 30), RGB(133, 69, 5));  // A1 is empty
+  EXPECT_EQ(c->Pixel(60, 30), BelagererFarbe);   // B1
+  EXPECT_EQ(c->Pixel(120, 120), ThronKoenigFarbe);
+  EXPECT_EQ(c->Pixel(15, 40), ColorToRGB(clWindowText));  // outlines in the box's font colour
+  EXPECT_EQ(c->Pixel(224, 40), ColorToRGB(clWindowText));
+
+  // Without a box nothing happens.
+  renderer->Zeichnen(start, static_cast<TPaintBox*>(nullptr), 0, 0, 0, 0, 30, 254, true, false, nullptr, -1, -1);
+  TObject::Free(form);
 }
 
 }  // namespace

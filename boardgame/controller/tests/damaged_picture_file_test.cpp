@@ -206,6 +206,8 @@ TEST(DamagedPictureFile, ValuesNoPictureHasArePictureErrors) {
       {"zero y", mitPunkt(2, -0.0), "Ungültige Koordinate in ", ", Zeichenbefehl 2"},
       {"NaN", mitPunkt(nan, 2), "Ungültige Koordinate in ", ", Zeichenbefehl 2"},
       {"infinite", mitPunkt(2, -inf), "Ungültige Koordinate in ", ", Zeichenbefehl 2"},
+      {"a point far beyond the canvas", mitPunkt(1e-300, 2), "Ungültige Koordinate in ", ", Zeichenbefehl 2"},
+      {"just too far", mitPunkt(2, -1.0 / 65), "Ungültige Koordinate in ", ", Zeichenbefehl 2"},
       {"negative line divisor", Datei({Block{2, clNone, clRed, -4, {{2, 2}, {1, 1}}}}), "Ungültiger Linienteiler in ",
        ", Zeichenbefehl 1"},
       {"NaN line divisor", Datei({Block{2, clNone, clRed, nan, {{2, 2}, {1, 1}}}}), "Ungültiger Linienteiler in ",

@@ -27,7 +27,7 @@ TEST(PictureFileReading, ReadsEveryFieldOfEveryBlockInFileOrder) {
   const std::vector<Block> bloecke = {
       {0, RGB(10, 20, 30), RGB(40, 50, 60), 12.5, {{4, 4}, {1.25, 1.5}}},
       {1, clNone, RGB(255, 0, 0), 0, {{1, 1}, {2, 1}, {1, 2}}},
-      {2, RGB(1, 2, 3), clNone, 3, {{-8, 1e6}, {2.5, 7}}},
+      {2, RGB(1, 2, 3), clNone, 3, {{-8, 1e6}, {2.5, 1.0 / 64}}},  // 64 sizes away is still allowed
       {9, RGB(7, 7, 7), RGB(8, 8, 8), 1, {}},  // an unknown command is kept
   };
   TempOrdner ordner;

@@ -6,7 +6,8 @@
 // The program folder is where images/ lies (the build tree's boardgame
 // folder). Written: start_<size>_<brightness>.png for two board sizes and the
 // brightness settings 0, 254 and 512; piece_<name>.png for each picture alone
-// at 100 pixels; pieces_sizes.png with every picture at 20 to 100 pixels.
+// at 100 pixels; pieces_sizes.png with every picture at 20 to 100 pixels;
+// help_part.png with a board part at a negative origin.
 
 #include "Graphics.h"
 #include "SpielFeld.h"
@@ -23,7 +24,8 @@ namespace {
 
 QImage NeuesBild(int breite, int hoehe, TColor farbe) {
   QImage bild(breite, hoehe, QImage::Format_RGB32);
-  bild.fill(QColor(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe)));
+  const TColor rgb = ColorToRGB(farbe);
+  bild.fill(QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
   return bild;
 }
 
@@ -90,6 +92,18 @@ int main(int argc, char** argv) {
       }
     }
     ok &= Speichern(streifen, ausgabe + "pieces_sizes.png");
+
+    // A small box showing only the lower right part of the board, as the
+    // help window draws its examples: king on G4, besiegers on F4 and G5.
+    TSpielFeldC beispiel;
+    beispiel.Feld[6][3] = fiKoenig;
+    beispiel.Feld[5][3] = fiBelagerer;
+    beispiel.Feld[6][4] = fiBelagerer;
+    QImage hilfe = NeuesBild(105, 97, clBtnFace);
+    TCanvas hilfeCanvas;
+    hilfeCanvas.Attach(&hilfe);
+    renderer.Zeichnen(beispiel, &hilfeCanvas, 105, 97, -1, -1, -140, -80, 30, 254, true, false, nullptr, -1, -1);
+    ok &= Speichern(hilfe, ausgabe + "help_part.png");
   } catch (const Exception& e) {
     std::cerr << AnsiToUtf8(e.Message()) << "\n";
     return 1;
