@@ -101,4 +101,14 @@ TEST(PictureFileReading, BackslashesSeparateFolders) {
   EXPECT_EQ(bild.Daten[0].Fuellfarbe, clGreen);
 }
 
+TEST(PictureFileReading, FolderNamesAreWindows1252Text) {
+  // The program's texts are Windows-1252; the file system's names are UTF-8.
+  TempOrdner ordner;
+  std::filesystem::create_directory(ordner.Pfad() + U8(u8"Spiele für Jürgen"));
+  ordner.Schreiben(U8(u8"Spiele für Jürgen/bild.bvf"), Datei({bildtest::Quadrat(clGreen)}));
+  TBMetaFile bild;
+  bild.LadeAusDatei(ordner.Pfad() + "Spiele für Jürgen\\bild.bvf");
+  EXPECT_EQ(bild.Daten.size(), 1u);
+}
+
 }  // namespace
