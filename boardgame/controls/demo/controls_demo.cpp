@@ -60,7 +60,7 @@ class TDemoForm : public TForm {
     meldung->BevelOuter = ccpbmRaised;
     meldung->BevelInner = ccpbmRaised;
 
-    auto* gruppe = Panel(this, 10, 36, 300, 150, "");
+    auto* gruppe = Panel(this, 10, 36, 300, 170, "");
     gruppe->BorderStyle = bsSingle;
     gruppe->BorderWidth = 2;
     gruppe->BevelInner = ccpbmLower;
@@ -80,26 +80,28 @@ class TDemoForm : public TForm {
 
     Tiefe = new TCCEdit(this);
     Tiefe->SetParent(gruppe);
-    Tiefe->SetBounds(130, 57, 110, 21);
+    Tiefe->SetBounds(20, 120, 110, 21);
     Tiefe->SetDarstellungsOptionen(Schema);
     Tiefe->SetText("Suchtiefe 4");
+    // "4" selected; moving the caret does not repaint by itself.
     Tiefe->Edit()->SetCaretX(10);
     Tiefe->Edit()->AnkerX = 11;
+    Tiefe->Invalidate();
 
     auto* ohne = new TCCEdit(this);
-    ohne->SetParent(gruppe);
-    ohne->SetBounds(20, 95, 220, 21);
+    ohne->SetParent(this);
+    ohne->SetBounds(10, 260, 220, 21);
 
     auto* helligkeit = new TCCScrollBar(this);
     helligkeit->SetParent(this);
-    helligkeit->SetBounds(10, 200, 385, 18);
+    helligkeit->SetBounds(10, 220, 385, 18);
     helligkeit->SetDarstellungsOptionen(Schema);
     helligkeit->ScrollBarInformationen()->SetMaxValue(512);
     helligkeit->ScrollBarInformationen()->SetPosition(254);
 
     auto* seite = new TCCScrollBar(this);
     seite->SetParent(this);
-    seite->SetBounds(330, 36, 18, 150);
+    seite->SetBounds(330, 36, 18, 170);
     seite->SetDarstellungsOptionen(Schema);
     seite->ScrollBarInformationen()->Orientierung = ccsboVertikal;
     seite->ScrollBarInformationen()->SetPosition(30);
