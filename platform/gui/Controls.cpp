@@ -140,6 +140,7 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 void TControl::SetAlign(TAlign align) {
   if (align_ == align) return;
   align_ = align;
+  AlignChanged();
   if (parent_) {
     TRect r = parent_->ClientRect();
     parent_->AdjustClientRect(r);
@@ -631,7 +632,15 @@ void TWinControl::CreateWnd() {}
 
 void TWinControl::HandleNeeded() {
   if (handleAllocated_) return;
+  // The parameters may have been read while a descendant's constructor was
+  // still running; now the object is complete.
+  const int oldW = ClientWidth(), oldH = ClientHeight();
+  paramsValid_ = false;
   ApplyCreateParams();
+  if (ClientWidth() != oldW || ClientHeight() != oldH) {
+    for (TControl* c : controls_) c->UpdateWidgetGeometry();
+    ClientSizeChanged(oldW, oldH);
+  }
   handleAllocated_ = true;
   CreateWnd();
   Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(ClientWidth(), ClientHeight()));
