@@ -1,6 +1,6 @@
 // Runs the GUI tests on Qt's offscreen platform, so they need no display.
 
-#include <QApplication>
+#include "Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,6 @@
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
+  Application->Initialize(argc, argv);
   return RUN_ALL_TESTS();
 }

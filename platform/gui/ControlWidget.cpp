@@ -1,0 +1,386 @@
+#include "ControlWidget.h"
+
+#include "Forms.h"
+#include "QtConvert.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+
+unsigned ModifierKeys(Qt::KeyboardModifiers mods) {
+  unsigned k = 0;
+  if (mods & Qt::ShiftModifier) k |= MK_SHIFT;
+  if (mods & Qt::ControlModifier) k |= MK_CONTROL;
+  return k;
+}
+
+unsigned ButtonKeys(Qt::MouseButtons buttons) {
+  unsigned k = 0;
+  if (buttons & Qt::LeftButton) k |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) k |= MK_RBUTTON;
+  if (buttons & Qt::MiddleButton) k |= MK_MBUTTON;
+  return k;
+}
+
+// The virtual key code of a Qt key (0 when it has none).
+int VirtualKeyOf(const QKeyEvent* e) {
+  const int key = e->key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    if (e->modifiers() & Qt::KeypadModifier) return 0x60 + (key - Qt::Key_0);
+    return '0' + (key - Qt::Key_0);
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Pause: return 0x13;
+    case Qt::Key_CapsLock: return 0x14;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Asterisk: return (e->modifiers() & Qt::KeypadModifier) ? 0x6A : 0xBB;
+    case Qt::Key_Plus: return (e->modifiers() & Qt::KeypadModifier) ? 0x6B : 0xBB;
+    case Qt::Key_Minus: return (e->modifiers() & Qt::KeypadModifier) ? 0x6D : 0xBD;
+    case Qt::Key_Period: return (e->modifiers() & Qt::KeypadModifier) ? 0x6E : 0xBE;
+    case Qt::Key_Slash: return (e->modifiers() & Qt::KeypadModifier) ? 0x6F : 0xBF;
+    case Qt::Key_Comma: return 0xBC;
+    case Qt::Key_Semicolon: return 0xBA;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_NumberSign: return 0xBF;
+    case Qt::Key_Adiaeresis: return 0xDE;
+    case Qt::Key_Odiaeresis: return 0xC0;
+    case Qt::Key_Udiaeresis: return 0xBA;
+    case Qt::Key_ssharp: return 0xDB;
+    case Qt::Key_Less:
+    case Qt::Key_Greater: return 0xE2;
+    default: return 0;
+  }
+}
+
+// The Windows-1252 character a key types, or 0.
+int CharOf(const QKeyEvent* e) {
+  const QString text = e->text();
+  if (text.isEmpty()) return 0;
+  const int c = UnicodeToAnsiChar(text.at(0).unicode());
+  return c < 0 ? 0 : c;
+}
+
+LPARAM KeyData(const QKeyEvent* e, bool up) {
+  LPARAM data = 1 | (static_cast<LPARAM>(e->nativeScanCode() & 0xFF) << 16);
+  if (e->modifiers() & Qt::AltModifier) data |= KF_ALTDOWN_BIT;
+  if (up) data |= KF_REPEAT_BIT | KF_UP_BIT;
+  else if (e->isAutoRepeat()) data |= KF_REPEAT_BIT;
+  return data;
+}
+
+bool IsInput(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Input is refused while a modal form is open and the control is not on it.
+bool InputRefused(TControl* control) {
+  TForm* modal = Application->ModalForm();
+  if (!modal) return false;
+  return GetParentForm(control) != modal;
+}
+
+}  // namespace
+
+WidgetBridge* WidgetBridge::Of(QObject* object) { return dynamic_cast<WidgetBridge*>(object); }
+
+void SafeCall(TObject* sender, const std::function<void()>& code) {
+  try {
+    code();
+  } catch (...) {
+    Application->HandleException(sender);
+  }
+}
+
+Qt::CursorShape QtCursorShape(TCursor cursor) {
+  switch (cursor) {
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+void WidgetBridge::Dispatch(QEvent* e, unsigned msg, WPARAM wp, LPARAM lp) {
+  QPointer<QWidget> guard(AsWidget());
+  QEvent* outer = pending_;
+  const bool outerDone = pendingDone_;
+  pending_ = e;
+  pendingDone_ = false;
+  TControl* control = control_;
+  SafeCall(control, [&] { control->Perform(msg, wp, lp); });
+  if (!guard) return;
+  pending_ = outer;
+  pendingDone_ = outerDone;
+}
+
+bool WidgetBridge::ForwardPending(TMessage& m) {
+  if (!pending_ || pendingDone_) return false;
+  if (pending_->type() == QEvent::KeyPress) {
+    // A key that types a character reaches the widget with its WM_CHAR
+    // (which may have been changed); other keys with their WM_KEYDOWN.
+    auto* ke = static_cast<QKeyEvent*>(pending_);
+    if (forwardOnChar_ != (m.Msg == WM_CHAR)) return false;
+    if (m.Msg == WM_CHAR && static_cast<int>(m.WParam & 0xFF) != CharOf(ke)) {
+      pendingDone_ = true;
+      const QString text = ToQString(AnsiString(1, static_cast<char>(m.WParam & 0xFF)));
+      QKeyEvent changed(QEvent::KeyPress, 0, ke->modifiers(), text);
+      return NativeEvent(&changed);
+    }
+  }
+  pendingDone_ = true;
+  return NativeEvent(pending_);
+}
+
+bool WidgetBridge::TranslateMouse(QEvent* e) {
+  auto* me = static_cast<QMouseEvent*>(e);
+  const TPoint origin = control_->ClientOrigin();
+  const QPoint pos = me->position().toPoint() - QPoint(origin.x, origin.y);
+  const WPARAM keys = ButtonKeys(me->buttons()) | ModifierKeys(me->modifiers());
+  const LPARAM lp = MAKELPARAM(pos.x(), pos.y());
+  unsigned msg = 0;
+  const Qt::MouseButton b = me->button();
+  auto pick = [b](unsigned left, unsigned right, unsigned middle) -> unsigned {
+    if (b == Qt::LeftButton) return left;
+    if (b == Qt::RightButton) return right;
+    if (b == Qt::MiddleButton) return middle;
+    return 0;
+  };
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      Application->CancelHint();
+      msg = pick(WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN);
+      break;
+    case QEvent::MouseButtonDblClick:
+      msg = pick(WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK);
+      break;
+    case QEvent::MouseButtonRelease:
+      msg = pick(WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
+      break;
+    default:
+      msg = WM_MOUSEMOVE;
+      Application->HintMouseMessage(control_, FromQPoint(me->globalPosition().toPoint()));
+      break;
+  }
+  if (msg) Dispatch(e, msg, keys, lp);
+  e->accept();
+  return true;
+}
+
+bool WidgetBridge::TranslateWheel(QEvent* e) {
+  auto* we = static_cast<QWheelEvent*>(e);
+  const int delta = we->angleDelta().y();
+  if (delta == 0) return false;
+  const QPoint global = we->globalPosition().toPoint();
+  const WPARAM wp = MAKEWPARAM(static_cast<int>(ButtonKeys(we->buttons()) | ModifierKeys(we->modifiers())), delta);
+  const LPARAM lp = MAKELPARAM(global.x(), global.y());
+  QPointer<QWidget> guard(AsWidget());
+  pending_ = e;
+  pendingDone_ = false;
+  LRESULT handled = 0;
+  TControl* control = control_;
+  SafeCall(control, [&] { handled = control->Perform(WM_MOUSEWHEEL, wp, lp); });
+  if (!guard) return true;
+  const bool forwarded = pendingDone_;
+  pending_ = nullptr;
+  if (handled) e->accept();
+  else if (!forwarded) e->ignore();  // goes on to the parent window
+  return true;
+}
+
+bool WidgetBridge::TranslateKey(QEvent* e) {
+  auto* ke = static_cast<QKeyEvent*>(e);
+  const int vk = VirtualKeyOf(ke);
+  const bool alt = ke->modifiers() & Qt::AltModifier;
+  e->accept();
+  if (e->type() == QEvent::KeyRelease) {
+    if (vk) Dispatch(e, alt ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(vk), KeyData(ke, true));
+    return true;
+  }
+  QPointer<QWidget> guard(AsWidget());
+  auto* win = dynamic_cast<TWinControl*>(control_);
+  // Dialog navigation: Tab and the arrow keys go to the form unless the
+  // control asks for them.
+  unsigned mask = 0;
+  if (vk == VK_TAB) mask = DLGC_WANTTAB;
+  if (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN) mask = DLGC_WANTARROWS;
+  if (vk == VK_RETURN || vk == VK_ESCAPE) mask = DLGC_WANTALLKEYS;
+  if (mask && win && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    LRESULT code = 0;
+    SafeCall(win, [&] { code = win->Perform(WM_GETDLGCODE); });
+    if (!guard) return true;
+    if (!(static_cast<unsigned>(code) & (mask | DLGC_WANTALLKEYS))) {
+      if (TForm* form = GetParentForm(win)) {
+        TShiftState shift;
+        if (ke->modifiers() & Qt::ShiftModifier) shift << ssShift;
+        bool used = false;
+        SafeCall(form, [&] { used = form->DialogKey(static_cast<Word>(vk), shift); });
+        if (used || !guard) return true;
+      }
+    }
+  }
+  const int ch = CharOf(ke);
+  forwardOnChar_ = ch != 0;
+  if (vk) {
+    Dispatch(e, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(vk), KeyData(ke, false));
+    if (!guard) return true;
+  }
+  if (ch && !alt) Dispatch(e, WM_CHAR, static_cast<WPARAM>(ch), KeyData(ke, false));
+  return true;
+}
+
+bool WidgetBridge::Translate(QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (IsInput(type)) {
+    if (InsideKeyStatePoll()) return true;
+    if (!AsWidget()->isEnabled() || InputRefused(control_)) {
+      e->accept();
+      return true;
+    }
+    switch (type) {
+      case QEvent::Wheel: return TranslateWheel(e);
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: return TranslateKey(e);
+      default: return TranslateMouse(e);
+    }
+  }
+  switch (type) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      NativeEvent(e);
+      const unsigned msg = type == QEvent::FocusIn ? WM_SETFOCUS : WM_KILLFOCUS;
+      TControl* control = control_;
+      SafeCall(control, [&] { control->Perform(msg); });
+      return true;
+    }
+    case QEvent::Show: {
+      const bool result = NativeEvent(e);
+      if (auto* win = dynamic_cast<TWinControl*>(control_)) {
+        TControl* control = control_;
+        SafeCall(control, [&] { win->HandleNeeded(); });
+      }
+      return result;
+    }
+    case QEvent::Leave:
+      Application->HintMouseMessage(nullptr, TPoint{});
+      return false;
+    case QEvent::Timer: {
+      auto* te = static_cast<QTimerEvent*>(e);
+      auto* win = dynamic_cast<TWinControl*>(control_);
+      if (!win) return false;
+      for (const auto& [id, qtId] : win->timers_) {
+        if (qtId != te->timerId()) continue;
+        if (InsideKeyStatePoll()) return true;  // a tick during a computation is dropped
+        const unsigned ourId = id;
+        SafeCall(win, [&] { win->Perform(WM_TIMER, ourId); });
+        return true;
+      }
+      return false;
+    }
+    case QEvent::Close: {
+      e->ignore();
+      if (auto* form = dynamic_cast<TForm*>(control_)) {
+        if (InsideKeyStatePoll() || InputRefused(form)) return true;
+        SafeCall(form, [&] { form->Close(); });
+      }
+      return true;
+    }
+    case QEvent::Resize:
+    case QEvent::Move:
+      if (AsWidget()->isWindow()) {
+        // The user moved or sized a top-level window.
+        if (auto* form = dynamic_cast<TForm*>(control_)) {
+          const QRect g = AsWidget()->geometry();
+          const TSize frame{form->Width() - form->ClientWidth(), form->Height() - form->ClientHeight()};
+          if (g.width() != form->ClientWidth() || g.height() != form->ClientHeight()) {
+            SafeCall(form, [&] {
+              form->SetBounds(form->Left(), form->Top(), g.width() + frame.cx, g.height() + frame.cy);
+            });
+          }
+        }
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void WidgetBridge::PaintBacking() {
+  QWidget* w = AsWidget();
+  if (!control_) return;
+  if (control_->GetPaintKind() == TControl::PaintKind::None) {
+    QPainter p(w);
+    p.fillRect(w->rect(), ToQColor(control_->Color()));
+    return;
+  }
+  if (control_->dirty_ && !InsideKeyStatePoll()) {
+    TControl* control = control_;
+    QPointer<QWidget> guard(w);
+    control->inPaintEvent_ = true;
+    try {
+      control->PaintCycle();
+      control->inPaintEvent_ = false;
+    } catch (...) {
+      if (guard) control->inPaintEvent_ = false;
+      // Reported once the paint event is over.
+      std::exception_ptr error = std::current_exception();
+      QTimer::singleShot(0, [error, control] {
+        try {
+          std::rethrow_exception(error);
+        } catch (...) {
+          Application->HandleException(control);
+        }
+      });
+    }
+    if (!guard) return;
+  } else if (control_->dirty_) {
+    // A computation is polling the key state: show the picture as it is and
+    // paint it properly afterwards.
+    QTimer::singleShot(0, w, [w] { w->update(); });
+  }
+  if (!control_ || !control_->image_) return;
+  QPainter p(w);
+  p.drawImage(0, 0, *control_->image_);
+}
