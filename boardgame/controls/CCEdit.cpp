@@ -1,25 +1,12 @@
 #include "CCEdit.h"
 
+#include "Caret.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr unsigned kEditDlgCode = DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHARS;  // 137
-
-// The system caret, in one place.
-struct SystemCaret {
-  static void Erzeugen(TWinControl* Fenster, int Breite, int Hoehe) {
-    (void)Fenster;
-    (void)Breite;
-    (void)Hoehe;
-  }
-  static void Setzen(int X, int Y) {
-    (void)X;
-    (void)Y;
-  }
-  static void Zeigen(TWinControl* Fenster) { (void)Fenster; }
-  static void Verbergen(TWinControl* Fenster) { (void)Fenster; }
-};
 
 }  // namespace
 
@@ -110,15 +97,15 @@ void TCCVirtualEdit::ScrolleZumCaret() {
 void TCCVirtualEdit::CaretPlatzieren() {
   if (!hatCaret_ || !Komponente) return;
   const TPoint p = CaretPunkt();
-  SystemCaret::Setzen(p.x, p.y);
+  SetCaretPos(p.x, p.y);
 }
 
 void TCCVirtualEdit::CaretZeigen() {
-  if (hatCaret_) SystemCaret::Zeigen(Komponente);
+  if (hatCaret_) ShowCaret(Komponente);
 }
 
 void TCCVirtualEdit::CaretVerbergen() {
-  if (hatCaret_) SystemCaret::Verbergen(Komponente);
+  if (hatCaret_) HideCaret(Komponente);
 }
 
 void TCCVirtualEdit::Neuzeichnen() {
@@ -127,7 +114,7 @@ void TCCVirtualEdit::Neuzeichnen() {
 
 void TCCVirtualEdit::DoEnter() {
   if (!Komponente) return;
-  SystemCaret::Erzeugen(Komponente, 2, ZeilenHoehe());
+  CreateCaret(Komponente, 2, ZeilenHoehe());
   hatCaret_ = true;
   CaretZeigen();
   CaretPlatzieren();

@@ -3,6 +3,7 @@
 // caret in view, and the painted selection box.
 
 #include "CCEdit.h"
+#include "Caret.h"
 #include "TestSchema.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,47 @@ TEST_F(EditTest, PressUsesTheScrolledTextCoordinate) {
   edit->Perform(WM_LBUTTONDOWN, MK_LBUTTON, At(119, 10));
   EXPECT_EQ(logik->CaretX(), static_cast<int>(lang.size()));
   edit->Perform(WM_LBUTTONUP, 0, At(119, 10));
+}
+
+// The caret lives between focus gain and loss, two pixels wide and one
+// line high, at the caret boundary; every key leaves it shown.
+TEST_F(EditTest, CaretFollowsTheFocusAndTheEditing) {
+  Setze("12345", 0, 0);
+  const int h = logik->ZeilenHoehe(), y = (21 - h) / 2;
+  edit->Perform(CM_ENTER);
+  TCaretState caret = CaretState();
+  EXPECT_EQ(caret.Owner, edit);
+  EXPECT_EQ(caret.HideCount, 0);
+  EXPECT_EQ(caret.Bounds, Rect(3, y, 5, y + h));
+
+  Taste(VK_END);
+  caret = CaretState();
+  EXPECT_EQ(caret.Bounds.Left, 3 + Breite("12345"));
+  EXPECT_EQ(caret.HideCount, 0);
+  ShiftTaste(VK_LEFT);
+  ShiftTaste(VK_LEFT);
+  Taste(VK_BACK);  // replaces the selection inside the key handling
+  Tippe('x');
+  caret = CaretState();
+  EXPECT_EQ(edit->Text(), "123x");
+  EXPECT_EQ(caret.Bounds.Left, 3 + Breite("123x"));
+  EXPECT_EQ(caret.HideCount, 0);
+
+  edit->Perform(WM_LBUTTONDOWN, MK_LBUTTON, At(Breite("1"), 10));
+  edit->Perform(WM_LBUTTONUP, 0, At(Breite("1"), 10));
+  caret = CaretState();
+  EXPECT_EQ(caret.Bounds.Left, 3 + Breite("1"));
+  EXPECT_EQ(caret.HideCount, 0);
+
+  edit->Perform(CM_EXIT);
+  caret = CaretState();
+  EXPECT_EQ(caret.Owner, edit);
+  EXPECT_GT(caret.HideCount, 0);
+  // Without the focus the field leaves the caret alone.
+  Taste(VK_HOME);
+  EXPECT_EQ(CaretState().Bounds.Left, 3 + Breite("1"));
+  EXPECT_GT(CaretState().HideCount, 0);
+  DestroyCaret();
 }
 
 TEST_F(EditTest, AnswersDialogCodeItself) {
