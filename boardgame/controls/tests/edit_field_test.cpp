@@ -339,6 +339,26 @@ TEST_F(EditTest, SelectionIsABoxInTheHighlightColourWithTextOnTop) {
   EXPECT_EQ(c->Pixel(118, 19), testschema::Licht);
 }
 
+// When the start of the selection has scrolled out on the left, the box
+// ends where the selected text ends, not a full text width further.
+TEST_F(EditTest, SelectionBoxEndsWithTheTextWhenItsStartIsScrolledOut) {
+  const AnsiString lang = "Dies ist ein Text, der nicht in das Feld passt";
+  Setze(lang, 0, 0);
+  ShiftTaste(VK_END);
+  ASSERT_EQ(logik->SelText(), lang);
+  ASSERT_EQ(logik->CaretPunkt().x, 110);
+  edit->Repaint();
+  TCanvas* c = edit->Canvas();
+  const int y = (21 - logik->ZeilenHoehe()) / 2;
+  auto markiert = [&](int x) {
+    const TColor f = c->Pixel(x, y);
+    return f == testschema::Hervor || f == testschema::HervorText;
+  };
+  EXPECT_TRUE(markiert(2));
+  EXPECT_TRUE(markiert(109));
+  for (int x = 110; x < 118; ++x) EXPECT_EQ(c->Pixel(x, y), testschema::Edit) << x;
+}
+
 TEST_F(EditTest, WithoutSelectionTheTextHasTheFontColour) {
   TFont f;
   f.SetColor(clRed);

@@ -69,6 +69,28 @@ TEST_F(ScrollBarTest, SizeMessageSetsTheLogicRectangle) {
   EXPECT_EQ(neu->ScrollBarInformationen()->Height, 18);
   EXPECT_EQ(neu->ScrollBarInformationen()->Left, 0);
   EXPECT_EQ(neu->ScrollBarInformationen()->Top, 0);
+  // The thumb keeps the place of its position on the new length.
+  TCCScrollBar* halb = new TCCScrollBar(&besitzer);
+  halb->ScrollBarInformationen()->SetPosition(50);
+  EXPECT_EQ(halb->ScrollBarInformationen()->SchieberPos, 18 + (200 - 51) * 50 / 100);
+  halb->Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(385, 18));
+  EXPECT_EQ(halb->ScrollBarInformationen()->SchieberPos, 18 + (385 - 51) * 50 / 100);
+}
+
+// A bar just long enough for its buttons and thumb has no room to drag in.
+TEST_F(ScrollBarTest, ThumbOfABarWithoutTravelStaysPut) {
+  TCCScrollBar* kurz = new TCCScrollBar(&besitzer);
+  kurz->SetDarstellungsOptionen(schema);
+  kurz->SetBounds(0, 0, 51, 18);
+  kurz->HandleNeeded();
+  TCCVirtualScrollBar* i = kurz->ScrollBarInformationen();
+  i->SetPosition(40);
+  EXPECT_EQ(i->SchieberPos, 18);
+  kurz->Perform(WM_LBUTTONDOWN, MK_LBUTTON, At(25, 9));
+  ASSERT_EQ(i->GedrueckterBereich, 3);
+  kurz->Perform(WM_MOUSEMOVE, MK_LBUTTON, At(30, 9));
+  EXPECT_EQ(i->Position(), 40);
+  kurz->Perform(WM_LBUTTONUP, 0, At(30, 9));
 }
 
 TEST_F(ScrollBarTest, ThumbRunsFromButtonSizeToLengthMinusButtonAndPage) {
