@@ -41,7 +41,7 @@ class TSuche {
   }
 
   void Aufzeichnen(int von, int nach, const TBitStellung& ende, int wert) {
-    if (a_.Anzahl >= MaxZuege) return;  // cannot happen: no side has more than 148 moves
+    if (a_.Anzahl >= MaxZuege) return;  // cannot happen: no position has more than 147 moves
     TZugEintrag& e = a_.Zuege[a_.Anzahl++];
     e.VonX = von / 7;
     e.VonY = von % 7;

@@ -191,3 +191,14 @@ TEST(MoveSearch, ThePositionPassedInIsNeverChanged) {
   a.ZuegeAnalysieren(s, 3, true);
   EXPECT_TRUE(s.GleicheStellung(start));
 }
+
+// A depth below 1 is searched like depth 1 instead of running on until the
+// game ends.
+TEST(MoveSearch, DepthBelowOneIsDepthOne) {
+  TStringList eins, null;
+  TZugAnalyser a(&eins), b(&null);
+  a.ZuegeAnalysieren(Start(), 1, false);
+  b.ZuegeAnalysieren(Start(), 0, false);
+  EXPECT_EQ(eins.Lines(), null.Lines());
+  EXPECT_EQ(null.Count(), 48);
+}
