@@ -49,17 +49,22 @@ std::vector<TFall> Faelle() {
   };
 }
 
-// Mean processor time per iteration of every finished benchmark, by name.
-// Processor time, not wall time: the machine may be busy with other work,
-// and the comparison is one core against one core.
+// Processor time per iteration of every finished benchmark, by name; with
+// --benchmark_repetitions the best repetition. Processor time, not wall
+// time: the machine may be busy with other work, and the comparison is one
+// core against one core.
 class TSammler : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> Sekunden;
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        Sekunden[run.benchmark_name()] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        const double s = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const std::string name = run.run_name.function_name;
+        const auto alt = Sekunden.find(name);
+        if (alt == Sekunden.end() || s < alt->second) Sekunden[name] = s;
+      }
     ConsoleReporter::ReportRuns(runs);
   }
 };
