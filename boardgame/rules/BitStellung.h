@@ -12,6 +12,9 @@
 #include "SpielFeld.h"
 
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 
 namespace bitstellung {
@@ -47,22 +50,59 @@ constexpr std::uint64_t Nachbarn(std::uint64_t b) {
   return ((b & OhneZeile7) << 1) | ((b & OhneZeile1) >> 1) | ((b << 7) & Brett) | (b >> 7);
 }
 
-// The fields of the pieces `eigene` and every empty field connected to them
-// through empty fields. Two independent fills run side by side so that the
-// processor can overlap them.
-inline void Erreichbar(std::uint64_t schwarz, std::uint64_t weiss, std::uint64_t leer,
-                       std::uint64_t& schwarzErreicht, std::uint64_t& weissErreicht) {
+// One step of a fill: the fields of r and their empty neighbours. The row
+// masks keep a step along a column from running into the next column, and
+// the empty fields keep the steps along a row on the board.
+struct TLeer {
+  std::uint64_t alle, ohneZeile1, ohneZeile7;
+  explicit TLeer(std::uint64_t leer) : alle(leer), ohneZeile1(leer & OhneZeile1), ohneZeile7(leer & OhneZeile7) {}
+};
+
+inline std::uint64_t Schritt(std::uint64_t r, const TLeer& leer) {
+  return r | ((r << 1) & leer.ohneZeile1) | ((r >> 1) & leer.ohneZeile7) | (((r << 7) | (r >> 7)) & leer.alle);
+}
+
+// The fields of each party's pieces and every empty field connected to them
+// through empty fields, one fill after the other in plain 64-bit words.
+inline void ErreichbarEinfach(std::uint64_t schwarz, std::uint64_t weiss, std::uint64_t leerFelder,
+                              std::uint64_t& schwarzErreicht, std::uint64_t& weissErreicht) {
+  const TLeer leer(leerFelder);
   std::uint64_t rs = schwarz, rw = weiss;
-  std::uint64_t fs = Nachbarn(rs) & leer;
-  std::uint64_t fw = Nachbarn(rw) & leer;
-  while ((fs | fw) != 0) {
-    rs |= fs;
-    rw |= fw;
-    fs = Nachbarn(fs) & leer & ~rs;
-    fw = Nachbarn(fw) & leer & ~rw;
-  }
+  for (std::uint64_t n; (n = Schritt(rs, leer)) != rs;) rs = n;
+  for (std::uint64_t n; (n = Schritt(rw, leer)) != rw;) rw = n;
   schwarzErreicht = rs;
   weissErreicht = rw;
+}
+
+// The same fills, as the search needs them millions of times: both parties
+// in one 128-bit register where the processor has them. Most positions are
+// filled after three steps, which run without a test, so that the loop's
+// exit is rarely mispredicted.
+[[gnu::always_inline]] inline void Erreichbar(std::uint64_t schwarz, std::uint64_t weiss, std::uint64_t leerFelder,
+                                              std::uint64_t& schwarzErreicht, std::uint64_t& weissErreicht) {
+#if defined(__SSE2__)
+  const __m128i alle = _mm_set1_epi64x(static_cast<long long>(leerFelder));
+  const __m128i ohne1 = _mm_set1_epi64x(static_cast<long long>(leerFelder & OhneZeile1));
+  const __m128i ohne7 = _mm_set1_epi64x(static_cast<long long>(leerFelder & OhneZeile7));
+  auto schritt = [&](__m128i r) {
+    const __m128i spalte = _mm_or_si128(_mm_and_si128(_mm_slli_epi64(r, 1), ohne1),
+                                        _mm_and_si128(_mm_srli_epi64(r, 1), ohne7));
+    const __m128i zeile = _mm_and_si128(_mm_or_si128(_mm_slli_epi64(r, 7), _mm_srli_epi64(r, 7)), alle);
+    return _mm_or_si128(r, _mm_or_si128(spalte, zeile));
+  };
+  __m128i r = _mm_set_epi64x(static_cast<long long>(weiss), static_cast<long long>(schwarz));
+  r = schritt(schritt(schritt(r)));
+  for (;;) {
+    const __m128i n = schritt(r);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(n, r)) == 0xFFFF) [[likely]]
+      break;
+    r = n;
+  }
+  schwarzErreicht = static_cast<std::uint64_t>(_mm_cvtsi128_si64(r));
+  weissErreicht = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(r, r)));
+#else
+  ErreichbarEinfach(schwarz, weiss, leerFelder, schwarzErreicht, weissErreicht);
+#endif
 }
 
 // Central fields count 1, all others 2.
@@ -98,7 +138,7 @@ inline void FelderAnalysieren(const TBitStellung& b, int& WeissFiguren, int& Sch
   SchwarzFelder = Gewichtet ? GewichteteFelder(rs) : std::popcount(rs);
 }
 
-inline int Bewerten(const TBitStellung& b) {
+[[gnu::always_inline]] inline int Bewerten(const TBitStellung& b) {
   const std::uint64_t weiss = b.Weiss();
   std::uint64_t rs, rw;
   Erreichbar(b.Schwarz, weiss, Brett & ~(b.Schwarz | weiss), rs, rw);

@@ -87,3 +87,40 @@ TEST(BitBoardRules, MovesGiveTheSamePositionAsTheFieldBytes) {
   EXPECT_GT(entkommen, 100);
   EXPECT_GT(geschlagen, 1000);
 }
+
+// The register fill and the plain fill reach the same fields, and both
+// are what a field-by-field walk through empty neighbours reaches.
+TEST(BitBoardRules, BothFillsReachWhatAWalkReaches) {
+  std::mt19937 zufall(5);
+  for (int i = 0; i < 2000; ++i) {
+    const TSpielFeldC s = Zufallsstellung(zufall);
+    const bitstellung::TBitStellung b = bitstellung::AusSpielFeld(s);
+    const std::uint64_t leer = bitstellung::Brett & ~b.Besetzt();
+    std::uint64_t rs, rw, es, ew;
+    bitstellung::Erreichbar(b.Schwarz, b.Weiss(), leer, rs, rw);
+    bitstellung::ErreichbarEinfach(b.Schwarz, b.Weiss(), leer, es, ew);
+    ASSERT_EQ(rs, es) << StellungAlsText(s);
+    ASSERT_EQ(rw, ew) << StellungAlsText(s);
+    // Walk: repeat until nothing changes, one field at a time.
+    for (const auto& [seeds, erreicht] : {std::pair{b.Schwarz, rs}, std::pair{b.Weiss(), rw}}) {
+      bool gesehen[7][7] = {};
+      for (int x = 0; x < 7; ++x)
+        for (int y = 0; y < 7; ++y) gesehen[x][y] = (seeds & bitstellung::Bit(x, y)) != 0;
+      for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (int x = 0; x < 7; ++x)
+          for (int y = 0; y < 7; ++y) {
+            if (gesehen[x][y] || s.Feld[x][y] != fiLeer) continue;
+            const bool nachbar = (x > 0 && gesehen[x - 1][y]) || (x < 6 && gesehen[x + 1][y]) ||
+                                 (y > 0 && gesehen[x][y - 1]) || (y < 6 && gesehen[x][y + 1]);
+            if (nachbar) gesehen[x][y] = weiter = true;
+          }
+      }
+      std::uint64_t erwartet = 0;
+      for (int x = 0; x < 7; ++x)
+        for (int y = 0; y < 7; ++y)
+          if (gesehen[x][y]) erwartet |= bitstellung::Bit(x, y);
+      ASSERT_EQ(erreicht, erwartet) << StellungAlsText(s);
+    }
+  }
+}

@@ -107,3 +107,15 @@ TEST(MoveExecution, CoordinatesOffTheBoardAreRefusedWithoutWriting) {
   EXPECT_THROW(s.ZugDurchfuehren(7, 1, 6, 1), ERangeError);
   EXPECT_TRUE(s.GleicheStellung(Start()));
 }
+
+TEST(MoveExecution, FriendsAreBesiegersAmongThemselvesAndWhitePiecesAmongThemselves) {
+  // IstFreund(row, column) for the codes empty, besieger, defender, king.
+  const bool freund[4][4] = {
+      {false, false, true, true},  // no move starts on an empty field; the relation answers anyway
+      {false, true, false, false},
+      {false, false, true, true},
+      {false, false, true, true},
+  };
+  for (unsigned char z = 0; z < 4; ++z)
+    for (unsigned char a = 0; a < 4; ++a) EXPECT_EQ(IstFreund(z, a), freund[z][a]) << int(z) << " " << int(a);
+}
