@@ -142,6 +142,7 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 void TControl::SetAlign(TAlign align) {
   if (align_ == align) return;
   align_ = align;
+  AlignChanged();
   if (parent_) {
     TRect r = parent_->ClientRect();
     parent_->AdjustClientRect(r);
@@ -435,7 +436,11 @@ void TControl::WndProc(TMessage& m) {
     }
     case WM_ERASEBKGND:
       if (paintKind_ == PaintKind::Opaque && image_) {
-        image_->fill(ToQRgb(color_));
+        // The client area only: a frame around it is drawn by WM_NCPAINT.
+        const TPoint o = ClientOrigin();
+        const TRect c = ClientRect();
+        QPainter p(image_.get());
+        p.fillRect(QRect(o.x, o.y, c.Right, c.Bottom), QColor::fromRgb(ToQRgb(color_)));
         m.Result = 1;
         return;
       }
@@ -635,7 +640,15 @@ void TWinControl::CreateWnd() {}
 
 void TWinControl::HandleNeeded() {
   if (handleAllocated_) return;
+  // The parameters may have been read while a descendant's constructor was
+  // still running; now the object is complete.
+  const int oldW = ClientWidth(), oldH = ClientHeight();
+  paramsValid_ = false;
   ApplyCreateParams();
+  if (ClientWidth() != oldW || ClientHeight() != oldH) {
+    for (TControl* c : controls_) c->UpdateWidgetGeometry();
+    ClientSizeChanged(oldW, oldH);
+  }
   handleAllocated_ = true;
   CreateWnd();
   Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(ClientWidth(), ClientHeight()));

@@ -233,6 +233,7 @@ class TControl : public TComponent {
   virtual void TextChanged();
   virtual void FontChanged();
   virtual void ColorChanged();
+  virtual void AlignChanged() {}
 
   // Backing image and canvas, for controls that paint themselves.
   enum class PaintKind { None, Opaque, Transparent };

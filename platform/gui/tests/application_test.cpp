@@ -69,6 +69,32 @@ TEST(Application, FormsAreCreatedInOrderAndRunEndsWhenTheMainFormCloses) {
   EXPECT_EQ(Application->ComponentCount(), 0);
 }
 
+class TResizingForm : public TForm {
+ public:
+  explicit TResizingForm(TComponent* owner) : TForm(owner) {
+    OnResize = [this](TObject*) {
+      // Runs once: the handler removes itself, then shows a modal form.
+      OnResize = nullptr;
+      journal.push_back("first resize");
+      TForm wizard(nullptr);
+      QTimer::singleShot(10, [&] { wizard.SetModalResult(mrOk); });
+      journal.push_back(wizard.ShowModal() == mrOk ? "wizard closed" : "wizard failed");
+      QTimer::singleShot(10, [this] { Close(); });
+    };
+  }
+};
+
+TEST(Application, TheMainFormsFirstResizeComesWithItsFirstShowingAndMayOpenAModalForm) {
+  journal.clear();
+  TResizingForm* main = nullptr;
+  Application->CreateForm(main);
+  main->SetClientWidth(677);
+  main->SetClientHeight(476);
+  EXPECT_TRUE(journal.empty());  // sizing before the first showing sends nothing
+  Application->Run();
+  EXPECT_EQ(journal, (std::vector<std::string>{"first resize", "wizard closed"}));
+}
+
 TEST(Application, HandleExceptionShowsTheMessageAndIgnoresTheSilentAbort) {
   MessageRecorder recorder;
   try {
