@@ -7,7 +7,9 @@
 // brush, font and - for a memory context - bitmap, the text colour, the
 // background colour and the background mode:
 //   - GetDC(control) draws on the control's client area (its picture, as its
-//     Canvas does, but with its own drawing state); ReleaseDC ends it.
+//     Canvas does, but with its own drawing state); ReleaseDC ends it. A
+//     window context serves one drawing pass: release it before the control
+//     changes its size.
 //   - CreateCompatibleDC makes a memory context; selecting a bitmap made by
 //     CreateCompatibleBitmap gives it a picture to draw on. A new bitmap is
 //     black.
