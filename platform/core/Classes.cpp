@@ -121,8 +121,20 @@ void TStringList::CheckIndex(int index, bool allowEnd) const {
     throw EStringListError("Listenindex überschreitet das Maximum (" + IntToStr(index) + ")");
 }
 
+namespace {
+// File names are Windows-1252 like all text of the programs; the file system
+// of a Unix machine names its files in UTF-8.
+std::string SystemFileName(const AnsiString& name) {
+#ifdef _WIN32
+  return name;
+#else
+  return AnsiToUtf8(name);
+#endif
+}
+}  // namespace
+
 AnsiString ReadFileBytes(const AnsiString& fileName) {
-  std::FILE* f = std::fopen(fileName.c_str(), "rb");
+  std::FILE* f = std::fopen(SystemFileName(fileName).c_str(), "rb");
   if (!f)
     throw EFOpenError("Datei " + fileName + " kann nicht geöffnet werden. " +
                       Utf8ToAnsi(std::strerror(errno)));
@@ -137,7 +149,7 @@ AnsiString ReadFileBytes(const AnsiString& fileName) {
 }
 
 void WriteFileBytes(const AnsiString& fileName, const AnsiString& bytes) {
-  std::FILE* f = std::fopen(fileName.c_str(), "wb");
+  std::FILE* f = std::fopen(SystemFileName(fileName).c_str(), "wb");
   if (!f)
     throw EFCreateError("Datei " + fileName + " kann nicht erstellt werden. " +
                         Utf8ToAnsi(std::strerror(errno)));

@@ -4,6 +4,8 @@
 #include "Forms.h"
 #include "FontEngine.h"
 #include "QtConvert.h"
+#include "WinUser.h"
+#include "WindowScrollBars.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -384,9 +386,8 @@ TShiftState KeysToShiftState(unsigned keys) {
 
 TShiftState KeyDataToShiftState(LPARAM keyData) {
   TShiftState s;
-  const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
-  if (mods & Qt::ShiftModifier) s << ssShift;
-  if (mods & Qt::ControlModifier) s << ssCtrl;
+  if (GetKeyState(VK_SHIFT) < 0) s << ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) s << ssCtrl;
   if (keyData & KF_ALTDOWN_BIT) s << ssAlt;
   return s;
 }
@@ -604,6 +605,7 @@ void TWinControl::ApplyCreateParams() {
   paramsValid_ = true;
   params_ = TCreateParams{};
   CreateParams(params_);
+  TWindowScrollBars::StyleApplied(*this);
 }
 
 int TWinControl::FrameWidth() const {
@@ -620,7 +622,9 @@ TPoint TWinControl::ClientOrigin() const {
 
 TRect TWinControl::ClientRect() const {
   const int f = FrameWidth();
-  return Rect(0, 0, std::max(0, Width() - 2 * f), std::max(0, Height() - 2 * f));
+  TRect r = Rect(0, 0, std::max(0, Width() - 2 * f), std::max(0, Height() - 2 * f));
+  if (scrollBars_) scrollBars_->Reserve(r);
+  return r;
 }
 
 void TWinControl::RecreateWnd() {

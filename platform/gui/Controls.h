@@ -54,6 +54,7 @@ class QImage;
 class TWinControl;
 class TForm;
 class WidgetBridge;
+class TWindowScrollBars;
 
 using Word = unsigned short;
 
@@ -391,6 +392,9 @@ class TWinControl : public TControl {
   int alignDisabled_ = 0;
   bool aligning_ = false;
   std::map<unsigned, int> timers_;  // our id -> Qt timer id
+  // Window scroll bars (ScrollBars.h), made when first needed.
+  friend class TWindowScrollBars;
+  std::unique_ptr<TWindowScrollBars> scrollBars_;
 };
 
 class TGraphicControl : public TControl {

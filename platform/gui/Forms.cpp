@@ -315,9 +315,7 @@ void TForm::SetBorderStyle(TBorderStyle style) {
   if (style == bsNone) flags |= Qt::FramelessWindowHint;
   if (style == bsDialog) flags |= Qt::Dialog;
   if (style == bsToolWindow) flags |= Qt::Tool;
-  const bool shown = Widget()->isVisible();
-  Widget()->setWindowFlags(flags);
-  if (shown) Widget()->show();
+  ApplyWindowFlags(static_cast<unsigned>(flags.toInt()) | ExtraWindowFlags());
   // The client area keeps its size; the frame changes around it.
   const TSize f = FrameSize();
   SetBounds(Left(), Top(), cw + f.cx, ch + f.cy);

@@ -37,6 +37,8 @@ class QRegion;
 
 enum TPosition { poDesigned, poScreenCenter, poDesktopCenter, poMainFormCenter };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+// Whether a form stays above all other windows (FormStyles.cpp).
+enum TFormStyle { fsNormal, fsStayOnTop };
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;
@@ -91,6 +93,13 @@ class TForm : public TCustomControl {
   void SetPosition(TPosition position) { position_ = position; }
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
+  // Defined in FormStyles.cpp: always on top, and whether the window system
+  // may close the form (its close button, the system menu, Alt+F4); with the
+  // close command disabled only the program closes it.
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle style);
+  bool CloseCommandEnabled() const { return closeCommandEnabled_; }
+  void SetCloseCommandEnabled(bool enabled);
 
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* control);
@@ -146,6 +155,11 @@ class TForm : public TCustomControl {
   bool created_ = false;
   bool destroyed_ = false;
   bool placed_ = false;
+  TFormStyle formStyle_ = fsNormal;
+  bool closeCommandEnabled_ = true;
+  // The window flags the form style and the close command add (Qt flags).
+  unsigned ExtraWindowFlags() const;
+  void ApplyWindowFlags(unsigned flags);
 };
 
 class THintWindow : public TCustomControl {

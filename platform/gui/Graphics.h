@@ -165,6 +165,8 @@ class TCanvas : public TPersistent {
   void Attach(QImage* image);
   QImage* Image() const { return image_; }
   void SetViewport(TPoint origin, const TRect& clip);
+  // Where the canvas' (0, 0) lies in the picture.
+  TPoint Origin() const { return origin_; }
   // Called after anything was drawn, so that the owner can show it.
   std::function<void()> OnDraw;
 
