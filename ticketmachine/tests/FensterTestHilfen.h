@@ -27,10 +27,11 @@ class FensterTest : public testing::Test {
     Form1 = nullptr;
   }
 
-  // Replaces the spin edit's text by typed keys; the focus stays in it
-  // until a button is clicked.
+  // Clicks into the spin edit and replaces its text by typed keys; the
+  // focus stays in it until a button is clicked.
   static void Eintippen(TSpinEdit* spin, const AnsiString& text) {
-    spin->SetFocus();
+    QTest::mouseClick(spin->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(spin->Focused());
     spin->SetText("");
     for (char c : text) SendKey(spin, Qt::Key_0 + (c - '0'), QString(QChar(c)));
     ASSERT_EQ(spin->Text(), text);
