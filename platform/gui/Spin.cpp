@@ -40,6 +40,9 @@ TSpinEdit::TSpinEdit(TComponent* Owner) : TWinControl(Owner, NewEditWidget(this)
   QObject::connect(edit, &QLineEdit::textChanged, [this] { SafeCall(this, [this] { FireEvent(OnChange, this); }); });
   SetParentColor(false);
   SetColor(clWindow);
+  // A click into the field must give it the focus, or nothing can be typed
+  // into it with the mouse alone; the tab stop keeps that policy.
+  edit->setFocusPolicy(Qt::StrongFocus);
   SetTabStop(true);
   SetCursor(crIBeam);
   SetBounds(0, 0, 121, 22);
