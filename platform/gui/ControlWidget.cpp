@@ -296,6 +296,9 @@ bool WidgetBridge::Translate(QEvent* e) {
       return true;
     }
     case QEvent::Show: {
+      // A window that becomes visible is painted afresh, whatever was drawn
+      // into it while it was hidden.
+      control_->dirty_ = true;
       const bool result = NativeEvent(e);
       if (auto* win = dynamic_cast<TWinControl*>(control_)) {
         TControl* control = control_;

@@ -209,6 +209,31 @@ TEST_F(ControlMessages, PaintCycleErasesThenPaintsAndDrawingOutsideItStays) {
   EXPECT_EQ(control->Canvas()->Pixel(3, 3), clYellow);
 }
 
+// Paints in a colour of its own that changes without any invalidate.
+class TStateControl : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  TColor state = clYellow;
+
+ protected:
+  void Paint() override {
+    Canvas()->Brush()->SetColor(state);
+    Canvas()->FillRect(Rect(0, 0, Width(), Height()));
+  }
+};
+
+TEST_F(ControlMessages, ShowingTheFormPaintsWhatWasDrawnWhileItWasHidden) {
+  auto* shown = new TStateControl(form);
+  shown->SetParent(form);
+  shown->SetBounds(100, 10, 30, 30);
+  shown->Repaint();
+  EXPECT_EQ(shown->Canvas()->Pixel(3, 3), clYellow);
+  shown->state = clLime;
+  form->Show();
+  for (int i = 0; i < 5; ++i) Application->ProcessMessages();
+  EXPECT_EQ(shown->Canvas()->Pixel(3, 3), clLime);
+}
+
 TEST_F(ControlMessages, TimersSendWmTimerWithTheirIdentifier) {
   form->Show();
   control->SetTimer(7, 10);
