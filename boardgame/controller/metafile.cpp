@@ -126,10 +126,11 @@ void TBMetaFile::LadeAusDatei(const AnsiString& Dateiname) {
   const std::int32_t code = datei.Int32();
   if (code != MetaDateiCode) throw EMetaFileError("Ungültiger Dateicode: " + IntToStr(code));
 
-  // From here on the file replaces the picture; on failure the commands read
-  // completely remain.
-  Daten.clear();
+  // Once the count is read the file replaces the picture; on failure the
+  // commands read completely remain. A file that ends inside the count has
+  // replaced nothing yet.
   const std::int32_t anzahl = datei.Int32();
+  Daten.clear();
   if (anzahl < 0)
     throw EMetaFileError("Ungültige Anzahl von Zeichenbefehlen in " + Dateiname + ": " + IntToStr(anzahl));
   datei.PasstInRest(anzahl, BlockKopfBytes, "Zeichenbefehle");

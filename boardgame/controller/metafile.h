@@ -60,7 +60,8 @@ class TBMetaFile {
   //  - A code other than 7 raises EMetaFileError "Ungültiger Dateicode: <code>"
   //    and leaves Daten as it was.
   //  - A missing file, or one that ends before the data it announces, raises
-  //    EInOutError; Daten then holds the commands read completely so far.
+  //    EInOutError; Daten then holds the commands read completely so far
+  //    (or, when the file ends before its count, the picture it had).
   //    A count that cannot fit into the rest of the file is refused before
   //    anything is allocated for it.
   //  - Negative counts, coordinates that are not finite or lie nearer to 0

@@ -53,7 +53,9 @@ struct Lage {
 
 std::uint32_t Farbe(const std::string& text, const std::string& wo) {
   if (text == "none") return KeineFarbe;
-  if (text.size() != 7 || text[0] != '#') Fehler(wo, "colour must be #RRGGBB or none, not '" + text + "'");
+  if (text.size() != 7 || text[0] != '#' ||
+      text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    Fehler(wo, "colour must be #RRGGBB or none, not '" + text + "'");
   const unsigned long rgb = std::stoul(text.substr(1), nullptr, 16);
   const std::uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
   return r | (g << 8) | (b << 16);  // the colour word keeps red in the lowest byte

@@ -131,6 +131,25 @@ TEST(DamagedPictureFile, TheCommandsBeforeTheCutRemain) {
   EXPECT_EQ(bild.Daten.size(), 2u);
 }
 
+TEST(DamagedPictureFile, AFileCutInsideItsCountKeepsThePictureBefore) {
+  // The picture is replaced only once the count has been read: a file that
+  // ends before it has replaced nothing yet.
+  TempOrdner ordner;
+  TBMetaFile bild;
+  bild.LadeAusDatei(ordner.Schreiben("gut.bvf", Datei({bildtest::Quadrat(clRed), bildtest::Quadrat(clBlue)})));
+  const std::string ganz = Datei({bildtest::Quadrat(clGreen)});
+  for (const std::size_t laenge : {0u, 3u, 4u, 5u, 7u}) {
+    const std::string name = ordner.Schreiben("kurz" + std::to_string(laenge) + ".bvf", ganz.substr(0, laenge));
+    EXPECT_THROW(bild.LadeAusDatei(name), EInOutError) << laenge;
+    ASSERT_EQ(bild.Daten.size(), 2u) << laenge;
+    EXPECT_EQ(bild.Daten[0].Fuellfarbe, clRed) << laenge;
+    EXPECT_EQ(bild.Daten[1].Fuellfarbe, clBlue) << laenge;
+  }
+  // Once the count is there, the file's own commands take the place.
+  EXPECT_THROW(bild.LadeAusDatei(ordner.Schreiben("kurz8.bvf", ganz.substr(0, 8))), EInOutError);
+  EXPECT_TRUE(bild.Daten.empty());
+}
+
 TEST(DamagedPictureFile, AHugeCommandCountAllocatesNothingForIt) {
   std::string bytes;
   bildtest::Int32(bytes, 7);

@@ -168,6 +168,8 @@ TEST_F(PictureGenerator, RefusesWhatTheFileCannotHold) {
   for (const char* falsch : {"polygon fill #ffffff 0,10 50,50 10,90\n",  // a coordinate on the left edge
                              "ellipse fill #ffffff 10,10\n",              // an ellipse needs its box
                              "polygon fill #fffff 10,10 50,50 10,90\n",   // a colour of five digits
+                             "polygon fill #12345g 10,10 50,50 10,90\n",  // a colour with a stray letter
+                             "polygon fill #+1234a 10,10 50,50 10,90\n",  // or a sign
                              "circle fill #ffffff 10,10 20,20\n",         // no such command
                              "polyline fill #ffffff line #000000 width 2 10,10 20,20\n"}) {
     EXPECT_NE(Erzeugen(falsch, ausgabe), 0) << falsch;
