@@ -119,6 +119,37 @@ TEST(SearchMatchesReference, SidesLeftWithoutAMove) {
   EXPECT_GT(gesehen.ohneZug, 20);
 }
 
+// The random positions hardly ever let black take the king on the throne
+// inside the tree. Here white's defender keeps the ring open; when it moves
+// away from row 4 (or row 3), the besieger on the G file closes the ring on
+// black's reply: four besiegers around the throne, three beside it.
+TEST(SearchMatchesReference, KingTakenOnAndBesideTheThroneInsideTheTree) {
+  struct Fall {
+    const char* stellung;
+    int genommen;  // moves after which black takes the king at depth 2
+  };
+  const Fall faelle[] = {
+      {"......./......./...b.../..bkg.b/...b.../......./....... w", 6},  // on the throne: E4 leaves row 4 six ways
+      {"......./...b.../..bkg.b/......./......./......./....... w", 6},  // on D3, beside it: E3 leaves row 3 six ways
+  };
+  for (const Fall& f : faelle) {
+    const TSpielFeldC s = Stellung(f.stellung);
+    for (int tiefe : {2, 3})
+      for (bool schnitt : {false, true}) Vergleichen(s, tiefe, schnitt, "throne");
+    TStringList liste;
+    TZugAnalyser a(&liste);
+    a.ZuegeAnalysieren(s, 2, false);
+    int genommen = 0;
+    for (int i = 0; i < a.Anzahl; ++i) {
+      bool koenig = false;
+      for (const auto& spalte : a.Zuege[i].Endstellung)
+        for (unsigned char feld : spalte) koenig = koenig || feld == fiKoenig;
+      genommen += !koenig && a.Zuege[i].Wert < -350;
+    }
+    EXPECT_EQ(genommen, f.genommen) << f.stellung;
+  }
+}
+
 TEST(SearchMatchesReference, ListsAreEqualLineForLine) {
   std::mt19937 zufall(77);
   for (int i = 0; i < 24; ++i) {
