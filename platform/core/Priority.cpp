@@ -1,6 +1,7 @@
 #include "Priority.h"
 
 #include <cerrno>
+#include <map>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -10,10 +11,12 @@ namespace {
 struct Levels {
   TPriorityClass processClass = NORMAL_PRIORITY_CLASS;
   TThreadPriority threadPriority = THREAD_PRIORITY_NORMAL;
-  bool processSaved = false;
-  int processNice = 0;
-  bool threadSaved = false;
-  int threadNice = 0;
+  id_t raisedThread = 0;
+  // The nice level each raised thread had before its first raise. The main
+  // thread carries the process class as well, so it may be raised twice -
+  // by the class and by the thread priority - and goes back only when
+  // neither holds any more, whichever is set back first.
+  std::map<id_t, int> original;
 };
 
 Levels& State() {
@@ -40,42 +43,57 @@ bool RaiseNice(id_t id) {
   return true;  // already as high as permitted
 }
 
+bool Raise(id_t id) {
+  Levels& s = State();
+  if (!s.original.count(id)) {
+    int nice = 0;
+    if (!ReadNice(id, nice)) return false;
+    s.original[id] = nice;
+  }
+  return RaiseNice(id);
+}
+
+// Puts the thread back to the level it had before it was first raised,
+// unless the other raise still holds it up.
+bool Lower(id_t id, bool stillRaised) {
+  Levels& s = State();
+  if (stillRaised) return true;
+  auto it = s.original.find(id);
+  if (it == s.original.end()) return true;
+  const int nice = it->second;
+  s.original.erase(it);
+  return setpriority(PRIO_PROCESS, id, nice) == 0;
+}
+
+id_t MainThreadId() { return static_cast<id_t>(getpid()); }
 id_t ThreadId() { return static_cast<id_t>(syscall(SYS_gettid)); }
 
 }  // namespace
 
 bool SetPriorityClass(TPriorityClass priorityClass) {
   Levels& s = State();
-  const id_t id = static_cast<id_t>(getpid());
+  const id_t id = MainThreadId();
   if (priorityClass == REALTIME_PRIORITY_CLASS) {
-    if (!s.processSaved) {
-      if (!ReadNice(id, s.processNice)) return false;
-      s.processSaved = true;
-    }
+    if (!Raise(id)) return false;
     s.processClass = REALTIME_PRIORITY_CLASS;
-    return RaiseNice(id);
+    return true;
   }
   s.processClass = NORMAL_PRIORITY_CLASS;
-  if (!s.processSaved) return true;
-  s.processSaved = false;
-  return setpriority(PRIO_PROCESS, id, s.processNice) == 0;
+  return Lower(id, s.threadPriority == THREAD_PRIORITY_TIME_CRITICAL && s.raisedThread == id);
 }
 
 bool SetThreadPriority(TThreadPriority priority) {
   Levels& s = State();
   const id_t id = ThreadId();
   if (priority == THREAD_PRIORITY_TIME_CRITICAL) {
-    if (!s.threadSaved) {
-      if (!ReadNice(id, s.threadNice)) return false;
-      s.threadSaved = true;
-    }
+    if (!Raise(id)) return false;
     s.threadPriority = THREAD_PRIORITY_TIME_CRITICAL;
-    return RaiseNice(id);
+    s.raisedThread = id;
+    return true;
   }
   s.threadPriority = THREAD_PRIORITY_NORMAL;
-  if (!s.threadSaved) return true;
-  s.threadSaved = false;
-  return setpriority(PRIO_PROCESS, id, s.threadNice) == 0;
+  s.raisedThread = 0;
+  return Lower(id, s.processClass == REALTIME_PRIORITY_CLASS && id == MainThreadId());
 }
 
 TPriorityClass GetPriorityClass() { return State().processClass; }

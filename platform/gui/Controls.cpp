@@ -608,11 +608,54 @@ void TWinControl::ApplyCreateParams() {
   TWindowScrollBars::StyleApplied(*this);
 }
 
-int TWinControl::FrameWidth() const {
+int TWinControl::StyleFrameWidth() const {
   const_cast<TWinControl*>(this)->ApplyCreateParams();
   if (params_.ExStyle & WS_EX_CLIENTEDGE) return 2;
   if (params_.Style & WS_BORDER) return 1;
   return 0;
+}
+
+int TWinControl::BevelSize() const {
+  if (bevelKind_ == bkNone) return 0;
+  return (bevelInner_ != bvNone ? bevelWidth_ : 0) + (bevelOuter_ != bvNone ? bevelWidth_ : 0);
+}
+
+int TWinControl::FrameWidth() const { return StyleFrameWidth() + BevelSize(); }
+
+void TWinControl::FrameChanged(int oldClientWidth, int oldClientHeight) {
+  for (TControl* c : controls_) c->UpdateWidgetGeometry();
+  if (scrollBars_) scrollBars_->FrameChanged(oldClientWidth, oldClientHeight);
+  else ClientSizeChanged(oldClientWidth, oldClientHeight);
+  Invalidate();
+}
+
+void TWinControl::SetBevelKind(TBevelKind value) {
+  if (bevelKind_ == value) return;
+  const int oldW = ClientWidth(), oldH = ClientHeight();
+  bevelKind_ = value;
+  FrameChanged(oldW, oldH);
+}
+
+void TWinControl::SetBevelInner(TBevelCut value) {
+  if (bevelInner_ == value) return;
+  const int oldW = ClientWidth(), oldH = ClientHeight();
+  bevelInner_ = value;
+  FrameChanged(oldW, oldH);
+}
+
+void TWinControl::SetBevelOuter(TBevelCut value) {
+  if (bevelOuter_ == value) return;
+  const int oldW = ClientWidth(), oldH = ClientHeight();
+  bevelOuter_ = value;
+  FrameChanged(oldW, oldH);
+}
+
+void TWinControl::SetBevelWidth(int value) {
+  value = std::max(1, value);
+  if (bevelWidth_ == value) return;
+  const int oldW = ClientWidth(), oldH = ClientHeight();
+  bevelWidth_ = value;
+  FrameChanged(oldW, oldH);
 }
 
 TPoint TWinControl::ClientOrigin() const {
@@ -775,27 +818,39 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_SIZE: Resize(); return;
     case WM_NCPAINT:
       if (GetPaintKind() == PaintKind::Opaque && FrameWidth() > 0) {
-        // The frame around the client area, in the window's own picture.
+        // The frame around the client area, in the window's own picture:
+        // the frame of the styles outside, the bevel inside it.
         TCanvas* canvas = BackingCanvas();
         QImage* image = canvas->Image();
         QPainter p(image);
-        const int w = Width(), h = Height();
-        if (FrameWidth() == 1) {
-          p.setPen(ToQColor(clWindowFrame));
-          p.drawRect(0, 0, w - 1, h - 1);
-        } else {
-          auto line = [&](TColor c, int x1, int y1, int x2, int y2) {
-            p.setPen(ToQColor(c));
-            p.drawLine(x1, y1, x2, y2);
-          };
-          line(clBtnShadow, 0, 0, w - 2, 0);
-          line(clBtnShadow, 0, 0, 0, h - 2);
-          line(cl3DDkShadow, 1, 1, w - 3, 1);
-          line(cl3DDkShadow, 1, 1, 1, h - 3);
-          line(clBtnHighlight, 0, h - 1, w - 1, h - 1);
-          line(clBtnHighlight, w - 1, 0, w - 1, h - 1);
-          line(cl3DLight, 1, h - 2, w - 2, h - 2);
-          line(cl3DLight, w - 2, 1, w - 2, h - 2);
+        TRect r = Rect(0, 0, Width(), Height());
+        // One ring of pixels, then the rectangle shrinks inside it.
+        auto ring = [&](TColor topLeft, TColor bottomRight) {
+          if (r.Right - r.Left < 1 || r.Bottom - r.Top < 1) return;
+          p.setPen(ToQColor(topLeft));
+          p.drawLine(r.Left, r.Top, r.Right - 2, r.Top);
+          p.drawLine(r.Left, r.Top, r.Left, r.Bottom - 2);
+          p.setPen(ToQColor(bottomRight));
+          p.drawLine(r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
+          p.drawLine(r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);
+          InflateRect(r, -1, -1);
+        };
+        const int border = StyleFrameWidth();
+        if (border == 1) {
+          ring(clWindowFrame, clWindowFrame);
+        } else if (border == 2) {
+          ring(clBtnShadow, clBtnHighlight);
+          ring(cl3DDkShadow, cl3DLight);
+        }
+        if (bevelKind_ != bkNone) {
+          for (int i = 0; i < bevelWidth_ && bevelOuter_ != bvNone; ++i) {
+            if (bevelOuter_ == bvLowered) ring(clBtnShadow, clBtnHighlight);
+            else ring(cl3DLight, cl3DDkShadow);
+          }
+          for (int i = 0; i < bevelWidth_ && bevelInner_ != bvNone; ++i) {
+            if (bevelInner_ == bvLowered) ring(cl3DDkShadow, cl3DLight);
+            else ring(clBtnHighlight, clBtnShadow);
+          }
         }
         return;
       }

@@ -67,6 +67,9 @@ enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// Bevels: the cut of one ring, and how a windowed control frames itself.
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 // Controls use bsNone and bsSingle; forms all five.
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
 
@@ -326,6 +329,20 @@ class TWinControl : public TControl {
   void SetTimer(unsigned id, unsigned milliseconds);
   void KillTimer(unsigned id);
 
+  // A bevel drawn around the client area, inside any frame from the
+  // styles; it takes its pixels from the client area as a frame does. Each
+  // of BevelInner and BevelOuter that is not bvNone is BevelWidth pixels
+  // wide on every side; with BevelKind bkNone there is no bevel at all.
+  // Lowered rings are dark at the top left and light at the bottom right.
+  TBevelKind BevelKind() const { return bevelKind_; }
+  void SetBevelKind(TBevelKind value);
+  TBevelCut BevelInner() const { return bevelInner_; }
+  void SetBevelInner(TBevelCut value);
+  TBevelCut BevelOuter() const { return bevelOuter_; }
+  void SetBevelOuter(TBevelCut value);
+  int BevelWidth() const { return bevelWidth_; }
+  void SetBevelWidth(int value);
+
   // Layout of aligned and anchored children.
   void Realign();
   void DisableAlign() { ++alignDisabled_; }
@@ -365,7 +382,7 @@ class TWinControl : public TControl {
   virtual void AlignControls(TControl* changed, TRect& rect);
   TPoint ClientOrigin() const override;
 
-  // Frame widths from CreateParams.
+  // Frame widths from CreateParams and the bevel.
   int FrameWidth() const;
 
   friend class TControl;
@@ -382,7 +399,14 @@ class TWinControl : public TControl {
   bool DoKeyPress(TMessage& m);
   bool DoKeyUp(TMessage& m);
   void StackChildren();
+  int StyleFrameWidth() const;
+  int BevelSize() const;
+  void FrameChanged(int oldClientWidth, int oldClientHeight);
 
+  TBevelKind bevelKind_ = bkNone;
+  TBevelCut bevelInner_ = bvRaised;
+  TBevelCut bevelOuter_ = bvLowered;
+  int bevelWidth_ = 1;
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;
   bool tabStop_ = false;

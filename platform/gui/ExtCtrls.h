@@ -23,8 +23,6 @@
 class QTimer;
 class QWidget;
 
-enum TBevelCut { bvNone, bvLowered, bvRaised };
-
 class TPanel : public TCustomControl {
  public:
   explicit TPanel(TComponent* Owner);

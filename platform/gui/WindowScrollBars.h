@@ -43,6 +43,8 @@ class TWindowScrollBars : public QObject {
   int SetInfo(int bar, const SCROLLINFO& info);
   void Show(int bar, bool show);
   void SetSize(int bar, int size);
+  // The control's frame changed width: the bars move inside it.
+  void FrameChanged(int oldClientWidth, int oldClientHeight) { Changed(oldClientWidth, oldClientHeight); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

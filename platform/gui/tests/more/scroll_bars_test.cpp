@@ -335,4 +335,50 @@ TEST_F(ScrollBars, TheNonClientMessageRedrawsTheFrame) {
   EXPECT_NE(image->pixel(1, 5), qRgb(1, 2, 3));
 }
 
+// The editor frames itself with a tiled bevel, lowered inside and out: two
+// pixels on every side that the client area and the bars give up.
+TEST(Bevel, ALoweredTileBevelFramesTheBarsAndTheClientArea) {
+  auto* form = new TForm(nullptr);
+  form->SetBounds(0, 0, 400, 400);
+  auto* control = new TScrollingControl(form, false);
+  control->SetParent(form);
+  control->SetBounds(10, 10, 204, 204);
+  form->Show();
+  EXPECT_EQ(control->ClientWidth(), 204 - 16);
+  control->sizes.clear();
+
+  control->SetBevelKind(bkTile);
+  control->SetBevelInner(bvLowered);
+  control->SetBevelOuter(bvLowered);
+  EXPECT_EQ(control->ClientWidth(), 204 - 4 - 16);
+  EXPECT_EQ(control->ClientHeight(), 204 - 4 - 16);
+  ASSERT_FALSE(control->sizes.empty());
+  EXPECT_EQ(control->sizes.back(), (TSize{184, 184})) << "WM_SIZE tells the new client size";
+  QScrollBar* v = BarOf(control, Qt::Vertical);
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->geometry(), QRect(204 - 2 - 16, 2, 16, 204 - 4 - 16));
+  const TPoint formOrigin = form->ClientToScreen(TPoint{});
+  EXPECT_EQ(control->ClientToScreen(TPoint{}), Point(formOrigin.x + 12, formOrigin.y + 12));
+
+  // Outer ring dark then light, inner ring darker then lighter; the client
+  // area starts inside them.
+  control->Canvas()->Brush()->SetColor(clRed);
+  control->Canvas()->FillRect(Rect(-5, -5, 500, 500));
+  control->Perform(WM_NCPAINT, 1);
+  const QImage* image = control->Canvas()->Image();
+  EXPECT_EQ(FromQRgb(image->pixel(0, 50)), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(FromQRgb(image->pixel(1, 50)), GetSysColor(COLOR_3DDKSHADOW));
+  EXPECT_EQ(FromQRgb(image->pixel(203, 50)), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(FromQRgb(image->pixel(50, 202)), GetSysColor(COLOR_3DLIGHT));
+  EXPECT_EQ(FromQRgb(image->pixel(2, 2)), clRed);
+
+  // A raised inner ring is light at the top left; no bevel kind, no frame.
+  control->SetBevelInner(bvRaised);
+  control->Perform(WM_NCPAINT, 1);
+  EXPECT_EQ(FromQRgb(image->pixel(1, 50)), GetSysColor(COLOR_BTNHIGHLIGHT));
+  control->SetBevelKind(bkNone);
+  EXPECT_EQ(control->ClientWidth(), 204 - 16);
+  TObject::Free(form);
+}
+
 }  // namespace
