@@ -7,6 +7,7 @@
 #include "SpielFeld.h"
 #include "SpielTexte.h"
 #include "StellungsText.h"
+#include "../../rules/tests/Stellungen.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,6 @@
 #include <random>
 #include <sstream>
 #include <vector>
-
-inline TSpielFeldC Stellung(const AnsiString& text) {
-  TSpielFeldC s;
-  AnsiString fehler;
-  if (!StellungAusText(text, s, fehler)) ADD_FAILURE() << "bad test position \"" << text << "\": " << fehler;
-  return s;
-}
-
-inline TSpielFeldC Start() {
-  TSpielFeldC s;
-  s.Grundstellung();
-  return s;
-}
 
 // Every legal move of the side to move: rook steps from each own piece
 // until the next piece or the edge, checked by the rules.
