@@ -1,6 +1,6 @@
 #include "CCGeneral.h"
 
-#include "spielgraph.h"
+#include "Helligkeit.h"
 
 #include <initializer_list>
 

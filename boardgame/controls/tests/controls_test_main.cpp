@@ -1,4 +1,4 @@
-// Runs the control tests on Qt's offscreen platform, so they need no display.
+// Runs the control and hint window tests on Qt's offscreen platform, so they need no display.
 
 #include <QApplication>
 

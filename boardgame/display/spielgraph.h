@@ -1,9 +1,10 @@
 #pragma once
-// The board display: the brightness colour routines every part of the game
-// draws with, the five piece pictures and the board renderer.
+// The board display: the five piece pictures and the board renderer, with
+// the brightness colour routines they draw through.
 
 #include "AnsiString.h"
 #include "Colors.h"
+#include "Helligkeit.h"
 #include "SpielFeld.h"
 #include "metafile.h"
 
@@ -12,17 +13,6 @@
 
 class TCanvas;
 class TPaintBox;
-
-// 0 below 0, 255 above 255, else v.
-int Begrenzen(int v);
-
-// Moves each channel proportionally towards 0 (Wert < 0) or towards 256
-// (Wert > 0): -256 gives black, +256 white. Wert 0 returns Farbe untouched,
-// all 32 bits; otherwise the top byte is dropped.
-TColor HelligkeitAnpassen(TColor Farbe, std::int16_t Wert);
-
-// Adds Wert to each channel, held within 0..255; the top byte is dropped.
-TColor FarbwertAddieren(TColor Farbe, std::int16_t Wert);
 
 // The board's own colours, before the brightness change.
 constexpr TColor BrettHintergrundFarbe = RGB(128, 64, 0);
