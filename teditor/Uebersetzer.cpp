@@ -55,6 +55,20 @@ TGruppenZustandsDeklaration GruppenElement(std::string_view wort) {
   return e;
 }
 
+// What the text gathered since the last "(" is being read as.
+enum class TModus {
+  SchluesselwortSuchen,
+  ZustandsDeklaration,
+  Ereignisdeklaration,
+  EreignisVerweis,
+  Countdown,
+  SteuerungsBefehl,
+  UebergangsKoerper,  // read by UebergangsSchritt
+  GruppenDeklaration,
+  GruppenZustandsDeklaration,
+  GruppenUebergangsKoerper,  // read by GruppenUebergangsSchritt
+};
+
 // One pass over the T text, character by character, building the machine's
 // lists and the group lists.
 class TScanner {
@@ -107,7 +121,7 @@ class TScanner {
   TGruppenListen& Gr_;
 
   AnsiString G_;
-  int Modus_ = 0;
+  TModus Modus_ = TModus::SchluesselwortSuchen;
   bool Klammer_ = false;
   bool Uebergang_ = false;
   bool GruppenUebergang_ = false;
@@ -160,10 +174,11 @@ void TScanner::Lesen(std::string_view Text) {
     }
     if (Klammer_ || Uebergang_ || GruppenUebergang_) {
       G_ += x;
-      if (Modus_ == 0) {
+      if (Modus_ == TModus::SchluesselwortSuchen) {
         Schluesselwort();
       } else {
-        if (Modus_ == 3 && !IstTrenner(x)) EreignisKnoten_ = EreignisIndex_.Weiter(EreignisKnoten_, x);
+        if (Modus_ == TModus::EreignisVerweis && !IstTrenner(x))
+          EreignisKnoten_ = EreignisIndex_.Weiter(EreignisKnoten_, x);
         if (IstTrenner(x)) ModusAktion();
         UebergangsSchritt(x);
         GruppenUebergangsSchritt(x);
@@ -172,7 +187,7 @@ void TScanner::Lesen(std::string_view Text) {
     }
     if (x == '(') {
       GLeeren();
-      Modus_ = 0;
+      Modus_ = TModus::SchluesselwortSuchen;
       Klammer_ = true;
     }
     if (G_.size() == 1 && IstBlank(G_[0])) GLeeren();
@@ -187,42 +202,42 @@ void TScanner::Schluesselwort() {
   if (G_.back() != ' ' || G_[0] != '#') return;
   TBefehl befehl;
   if (G_ == kZustandsDeklaration) {
-    Modus_ = 1;
+    Modus_ = TModus::ZustandsDeklaration;
     M_.Zustaende.emplace_back();
   } else if (G_ == kEreignisdeklaration) {
-    Modus_ = 2;
+    Modus_ = TModus::Ereignisdeklaration;
     M_.Ereignisdeklarationen.emplace_back();
   } else if (G_ == kEreignis) {
-    Modus_ = 3;
+    Modus_ = TModus::EreignisVerweis;
     befehl.Art = 0;
     if (!BefehlAnhaengen(befehl)) M_.Ereignisse.emplace_back();
     EreignisIndex_.Nachtragen(M_.Ereignisdeklarationen);
     EreignisKnoten_ = TNamensVerzeichnis::Wurzel;
   } else if (G_ == kCountdown) {
-    Modus_ = 4;
+    Modus_ = TModus::Countdown;
     befehl.Art = 1;
     if (!BefehlAnhaengen(befehl)) M_.Countdowns.push_back(0);
   } else if (G_ == kEin || G_ == kAus) {
-    Modus_ = 5;
+    Modus_ = TModus::SteuerungsBefehl;
     befehl.Art = 2;
     befehl.Steuerung.Schalten = G_ == kAus ? 1 : 0;
     if (!BefehlAnhaengen(befehl)) M_.SteuerungsBefehle.push_back(befehl.Steuerung);
   } else if (G_ == kUeberGang) {
-    Modus_ = 6;
+    Modus_ = TModus::UebergangsKoerper;
     M_.UeberGaenge.emplace_back();
     Klammer_ = false;
     Uebergang_ = true;
     VonGelesen_ = false;
     EreignisGelesen_ = false;
   } else if (G_ == kGruppe) {
-    Modus_ = 7;
+    Modus_ = TModus::GruppenDeklaration;
     Gr_.Gruppen.emplace_back();
   } else if (G_ == kGruppenZustand) {
-    Modus_ = 8;
+    Modus_ = TModus::GruppenZustandsDeklaration;
     Gr_.GruppenZustaende.emplace_back();
     GruppeUnbekannt_ = true;
   } else if (G_ == kGruppenUeberGang) {
-    Modus_ = 9;
+    Modus_ = TModus::GruppenUebergangsKoerper;
     Gr_.GruppenUebergaenge.emplace_back();
     Klammer_ = false;
     GruppenUebergang_ = true;
@@ -237,13 +252,13 @@ void TScanner::Schluesselwort() {
 // Runs at a separator, which is the last character of G.
 void TScanner::ModusAktion() {
   switch (Modus_) {
-    case 1:  // the name runs to the ")", blanks and line breaks included
+    case TModus::ZustandsDeklaration:  // the name runs to the ")", blanks and line breaks included
       NameVormerken(&M_.Zustaende.back().Name, G_.size() - 1);
       break;
-    case 2:
+    case TModus::Ereignisdeklaration:
       NameVormerken(&M_.Ereignisdeklarationen.back().Name, G_.size() - 1);
       break;
-    case 3: {  // searched again at every separator with the words so far
+    case TModus::EreignisVerweis: {  // searched again at every separator with the words so far
       G_.pop_back();
       const std::int32_t p = EreignisIndex_.Position(EreignisKnoten_);
       if (p < 0) Fehler("Ereignisdeklaration >" + G_ + "< wurde nicht gefunden in Zeile " + IntToStr(Zeile_));
@@ -251,10 +266,10 @@ void TScanner::ModusAktion() {
       VorgemerkteDeklaration_ = static_cast<std::size_t>(p);
       break;
     }
-    case 4:  // converted again at every separator: a blank before ")" fails
+    case TModus::Countdown:  // converted again at every separator: a blank before ")" fails
       LetzterCountdown() = CountdownWert(G_.substr(0, G_.size() - 1));
       break;
-    case 5: {
+    case TModus::SteuerungsBefehl: {
       G_.pop_back();
       TSteuerungsBefehl& s = LetzterSteuerungsBefehl();
       if (G_ == "#WO")
@@ -274,12 +289,12 @@ void TScanner::ModusAktion() {
       GLeeren();
       break;
     }
-    case 7:  // the words up to ")" run together
+    case TModus::GruppenDeklaration:  // the words up to ")" run together
       G_.pop_back();
       Gr_.Gruppen.back().Zustaende.clear();
       NameVormerken(&Gr_.Gruppen.back().Name, G_.size());
       break;
-    case 8:
+    case TModus::GruppenZustandsDeklaration:
       G_.pop_back();
       if (GruppeUnbekannt_) {
         GruppenIndex_.Nachtragen(Gr_.Gruppen, &GleichnamigeGruppeVorher_);
@@ -297,7 +312,9 @@ void TScanner::ModusAktion() {
         NameVormerken(&Gr_.GruppenZustaende.back().Name, G_.size());
       }
       break;
-    default:  // transition bodies are read by their own steps
+    case TModus::SchluesselwortSuchen:
+    case TModus::UebergangsKoerper:  // transition bodies are read by their own steps
+    case TModus::GruppenUebergangsKoerper:
       break;
   }
 }
@@ -351,13 +368,13 @@ void TScanner::GruppenUebergangsSchritt(char x) {
 
 void TScanner::Schliessen() {
   GLeeren();
-  Modus_ = 0;
+  Modus_ = TModus::SchluesselwortSuchen;
   if (!Klammer_) {  // the ")" of a transition or group transition itself
     Uebergang_ = false;
     GruppenUebergang_ = false;
   }
-  if (Uebergang_) Modus_ = 6;
-  if (GruppenUebergang_) Modus_ = 9;
+  if (Uebergang_) Modus_ = TModus::UebergangsKoerper;
+  if (GruppenUebergang_) Modus_ = TModus::GruppenUebergangsKoerper;
   Klammer_ = false;
 }
 

@@ -1,13 +1,12 @@
 #include "Dialogs.h"
 #include "SDatei.h"
+#include "TempOrdner.h"
 #include "Uebersetzer.h"
 #include "Zeilen.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -20,29 +19,15 @@ namespace {
 class SFileWriting : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string muster = (fs::temp_directory_path() / "sdatei-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-    ordner_ = muster;
     alterPresenter_ = SetMessageBoxPresenter([this](const AnsiString& text, const AnsiString&, unsigned) {
       meldungen_.push_back(text);
       return IDOK;
     });
   }
-  void TearDown() override {
-    SetMessageBoxPresenter(std::move(alterPresenter_));
-    fs::remove_all(ordner_);
-  }
+  void TearDown() override { SetMessageBoxPresenter(std::move(alterPresenter_)); }
 
-  AnsiString Pfad(const std::string& name) const { return (ordner_ / name).string(); }
-
-  // Every file below the folder, as relative paths.
-  std::vector<std::string> Dateien() const {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::recursive_directory_iterator(ordner_))
-      if (e.is_regular_file()) namen.push_back(fs::relative(e.path(), ordner_).string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-  }
+  AnsiString Pfad(const std::string& name) const { return tmp_.Pfad(name); }
+  std::vector<std::string> Dateien() const { return tmp_.Dateien(); }
 
   static TStringList Lines(const AnsiString& text) {
     TStringList l;
@@ -50,7 +35,7 @@ class SFileWriting : public ::testing::Test {
     return l;
   }
 
-  fs::path ordner_;
+  TTempOrdner tmp_;
   std::vector<AnsiString> meldungen_;
   MessageBoxPresenter alterPresenter_;
 };
@@ -78,7 +63,7 @@ TEST(SFileName, ExtensionOfTheFileNameOnly) {
 }
 
 TEST_F(SFileWriting, WritesBesideTheTFileInAFolderWithADot) {
-  fs::create_directory(ordner_ / "projekt.v2");
+  fs::create_directory(tmp_.Ordner() / "projekt.v2");
   Uebersetzen(Pfad("projekt.v2/ampel.t"), Lines(Zeilen({"(#ZUSTANDSDEKLARATION Rot)"})));
   EXPECT_TRUE(meldungen_.empty());
   EXPECT_EQ(ReadFileBytes(Pfad("projekt.v2/ampel.s")), "(#ZUSTANDSDEKLARATION Rot)\r\n");
@@ -120,14 +105,14 @@ TEST_F(SFileWriting, ReplacesAnExistingFileKeepingItsPermissions) {
 
 TEST_F(SFileWriting, FailureLeavesNoFileBehind) {
   // The target is a folder: the rename fails at the very end.
-  fs::create_directory(ordner_ / "b.s");
+  fs::create_directory(tmp_.Ordner() / "b.s");
   try {
     SDateiSchreiben(Pfad("b.s"), "neu");
     ADD_FAILURE() << "written over a folder";
   } catch (const EFCreateError& e) {
     EXPECT_EQ(e.Message().rfind("Datei " + Pfad("b.s") + " kann nicht erstellt werden. ", 0), 0u) << e.Message();
   }
-  EXPECT_TRUE(fs::is_directory(ordner_ / "b.s"));
+  EXPECT_TRUE(fs::is_directory(tmp_.Ordner() / "b.s"));
   EXPECT_TRUE(Dateien().empty());
 
   EXPECT_THROW(SDateiSchreiben(Pfad("fehlt/c.s"), "neu"), EFCreateError);
