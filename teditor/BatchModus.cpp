@@ -2,11 +2,11 @@
 
 #include "Classes.h"
 #include "SDatei.h"
+#include "SichereDatei.h"
 #include "Uebersetzer.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <new>
 
 namespace {
@@ -71,7 +71,9 @@ struct TLauf {
   int DateiUebersetzen(const std::string& Eingabe, const std::string& Ausgabe);
 };
 
-AnsiString Grund(int fehler) { return Utf8ToAnsi(std::strerror(fehler)); }
+// Without an error number from the system (a stream that failed on its
+// own), the message still says what happened.
+AnsiString Grund(int fehler) { return fehler != 0 ? DateiFehlerText(fehler) : AnsiString("Ein-/Ausgabefehler"); }
 
 bool Lesen(std::FILE* f, AnsiString& text) {
   char puffer[65536];
@@ -148,8 +150,10 @@ int TLauf::DateiUebersetzen(const std::string& Eingabe, const std::string& Ausga
     }
     return kOk;
   }
-  if (const int fehler = SDateiSchreibenFehler(ziel, sText)) {
-    Melden(ziel, "kann nicht geschrieben werden: " + Grund(fehler));
+  try {
+    SDateiSchreiben(ziel, sText);
+  } catch (const EDateiSchreibFehler& e) {
+    Melden(ziel, "kann nicht geschrieben werden: " + e.Grund());
     return kDateifehler;
   }
   return kOk;

@@ -139,21 +139,21 @@ TEST_F(BatchMode, OutputOptionNamesTheSFile) {
   EXPECT_EQ(aus_, "");
 }
 
-TEST_F(BatchMode, UnreadableInputIsAFileError) {
+TEST_F(BatchMode, UnreadableInputIsAFileErrorWithTheReasonInGerman) {
   EXPECT_EQ(Lauf({"--translate", Pfad("fehlt.t")}), 3);
-  EXPECT_EQ(fehler_.rfind(Pfad("fehlt.t") + U8(u8": kann nicht geöffnet werden: "), 0), 0u) << fehler_;
+  EXPECT_EQ(fehler_, Pfad("fehlt.t") + U8(u8": kann nicht geöffnet werden: Datei oder Ordner nicht gefunden\n"));
   fs::create_directory(tmp_.Ordner() / "ordner.t");
   EXPECT_EQ(Lauf({"--translate", Pfad("ordner.t")}), 3);
-  EXPECT_EQ(fehler_.rfind(Pfad("ordner.t") + ": kann nicht gelesen werden: ", 0), 0u) << fehler_;
+  EXPECT_EQ(fehler_, Pfad("ordner.t") + ": kann nicht gelesen werden: Das ist ein Ordner\n");
 }
 
-TEST_F(BatchMode, UnwritableOutputIsAFileError) {
+TEST_F(BatchMode, UnwritableOutputIsAFileErrorWithTheReasonInGerman) {
   Datei("ampel.t", kBeispielT);
   EXPECT_EQ(Lauf({"--translate", Pfad("ampel.t"), "-o", Pfad("kein/ordner.s")}), 3);
-  EXPECT_EQ(fehler_.rfind(Pfad("kein/ordner.s") + ": kann nicht geschrieben werden: ", 0), 0u) << fehler_;
+  EXPECT_EQ(fehler_, Pfad("kein/ordner.s") + ": kann nicht geschrieben werden: Datei oder Ordner nicht gefunden\n");
   fs::create_directory(tmp_.Ordner() / "ampel.s");
   EXPECT_EQ(Lauf({"--translate", Pfad("ampel.t")}), 3);
-  EXPECT_EQ(fehler_.rfind(Pfad("ampel.s") + ": kann nicht geschrieben werden: ", 0), 0u) << fehler_;
+  EXPECT_EQ(fehler_, Pfad("ampel.s") + ": kann nicht geschrieben werden: Das ist ein Ordner\n");
   EXPECT_TRUE(fs::is_directory(tmp_.Ordner() / "ampel.s"));
   EXPECT_EQ(Dateien(), (std::vector<std::string>{"ampel.t"}));
 }
@@ -164,7 +164,8 @@ TEST_F(BatchMode, FullOutputIsAFileError) {
   std::istringstream ein(kBeispielT);
   std::ostringstream fehler;
   EXPECT_EQ(BatchModus({"--translate", "-"}, ein, voll, fehler), 3);
-  EXPECT_EQ(fehler.str().rfind("(Standardausgabe): kann nicht geschrieben werden: ", 0), 0u) << fehler.str();
+  EXPECT_EQ(fehler.str(),
+            U8(u8"(Standardausgabe): kann nicht geschrieben werden: Kein Platz mehr auf dem Datenträger\n"));
 }
 
 TEST_F(BatchMode, WrongCommandLinesWriteNothing) {

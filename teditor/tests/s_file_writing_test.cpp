@@ -110,7 +110,7 @@ TEST_F(SFileWriting, FailureLeavesNoFileBehind) {
     SDateiSchreiben(Pfad("b.s"), "neu");
     ADD_FAILURE() << "written over a folder";
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(e.Message().rfind("Datei " + Pfad("b.s") + " kann nicht erstellt werden. ", 0), 0u) << e.Message();
+    EXPECT_EQ(e.Message(), "Datei " + Pfad("b.s") + " kann nicht erstellt werden. Das ist ein Ordner");
   }
   EXPECT_TRUE(fs::is_directory(tmp_.Ordner() / "b.s"));
   EXPECT_TRUE(Dateien().empty());
@@ -128,15 +128,15 @@ TEST_F(SFileWriting, FailureInTheMiddleOfWritingKeepsTheOldFile) {
   struct rlimit klein = alt;
   klein.rlim_cur = 1024;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
-  bool fehlgeschlagen = false;
+  AnsiString meldung;
   try {
     SDateiSchreiben(Pfad("d.s"), AnsiString(100000, 'x'));
-  } catch (const EFCreateError&) {
-    fehlgeschlagen = true;
+  } catch (const EFCreateError& e) {
+    meldung = e.Message();
   }
   ::setrlimit(RLIMIT_FSIZE, &alt);
   std::signal(SIGXFSZ, alterHandler);
-  EXPECT_TRUE(fehlgeschlagen);
+  EXPECT_EQ(meldung, "Datei " + Pfad("d.s") + " kann nicht erstellt werden. Die Datei wird zu groß");
   EXPECT_EQ(ReadFileBytes(Pfad("d.s")), "alt");
   EXPECT_EQ(Dateien(), (std::vector<std::string>{"d.s"}));
 }

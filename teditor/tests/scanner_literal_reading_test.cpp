@@ -198,8 +198,10 @@ class TSchlichterUebersetzer {
     G.clear();
   }
 
+  // Only the event, countdown and switching forms look at the last command:
+  // their keyword has just added it. Other forms inside a transition may
+  // meet an empty command list.
   void ModusAktion() {
-    TBefehl* b = LetzterBefehl();
     switch (Modus) {
       case TModus::Zustand:
         M.Zustaende.back().Name = OhneTrenner();
@@ -207,14 +209,19 @@ class TSchlichterUebersetzer {
       case TModus::Ereignisdeklaration:
         M.Ereignisdeklarationen.back().Name = OhneTrenner();
         break;
-      case TModus::Ereignis:
+      case TModus::Ereignis: {
+        TBefehl* b = LetzterBefehl();
         G = OhneTrenner();
         (b ? b->Ereignis : M.Ereignisse.back()).Deklaration = Ereignis(G);
         break;
-      case TModus::Countdown:
+      }
+      case TModus::Countdown: {
+        TBefehl* b = LetzterBefehl();
         (b ? b->Countdown : M.Countdowns.back()) = RangeChecked<std::uint8_t>(StrToInt(OhneTrenner()));
         break;
+      }
       case TModus::Schalten: {
+        TBefehl* b = LetzterBefehl();
         G = OhneTrenner();
         TSteuerungsBefehl& s = b ? b->Steuerung : M.SteuerungsBefehle.back();
         if (G == "#WO") s.Richtung = 1;
