@@ -17,6 +17,7 @@ enum : int {
   kUmwandlungsfehler = 2,
   kDateifehler = 3,
   kAufruffehler = 4,
+  kZuGross = 5,
 };
 
 const std::string kHilfe = U8(u8R"(Aufruf:
@@ -44,6 +45,8 @@ Rückgabewert:
   3  eine Datei kann nicht gelesen oder geschrieben werden (oder der Speicher
      reicht für die Übersetzung nicht)
   4  falscher Aufruf
+  5  die S-Datei würde größer als )") + std::to_string(SDateiGrenze >> 20) + U8(u8R"( MB (zu viele kombinierte Zustände
+     der Gruppen); das wird vor dem Erzeugen erkannt, es wird nichts geschrieben
 Bei mehreren Dateien werden alle versucht; es zählt der erste Fehler.
 )");
 
@@ -134,6 +137,9 @@ int TLauf::DateiUebersetzen(const std::string& Eingabe, const std::string& Ausga
   } catch (const EIntError& e) {
     Melden(wer, e.Message());
     return kUmwandlungsfehler;
+  } catch (const EUebersetzungZuGross& e) {
+    Melden(wer, e.Message());
+    return kZuGross;
   } catch (const std::bad_alloc&) {
     Melden(wer, "nicht genug Speicher für die Übersetzung");
     return kDateifehler;

@@ -10,8 +10,9 @@
 // Returns the exit status:
 //   0 everything translated, 1 language error, 2 conversion, range or
 //   overflow error, 3 a file that cannot be read or written, 4 a wrong
-//   command line. With several files every file is tried; the status is that
-//   of the first one that failed.
+//   command line, 5 an S text beyond the limit (SDateiGrenze), refused
+//   before the groups are expanded. With several files every file is tried;
+//   the status is that of the first one that failed.
 // Messages go to Fehler in UTF-8, as "FILE: message". The streams are the
 // process's standard streams in the program and string streams in the tests.
 

@@ -9,7 +9,9 @@
 #include "SSprache.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -17,7 +19,17 @@
 struct TGruppenDeklaration {
   TIntArray Zustaende;  // positions in the group-state list, in declaration order
   AnsiString Name;
+  // Groups of one name get every state declared for that name after their
+  // own declaration. A copy per group would take the square of the text's
+  // length for a text of many groups of one name, so a group declared after
+  // another of its name keeps no list of its own: its states are those of
+  // group TeiltListeVon from position TeiltAb on. -1: the list above.
+  std::int32_t TeiltListeVon = -1;
+  std::size_t TeiltAb = 0;
 };
+
+// The positions of group g's states in the group-state list.
+std::span<const std::int32_t> ZustaendeDerGruppe(const std::vector<TGruppenDeklaration>& Gruppen, std::size_t g);
 
 // A declared group state, or an element of a group transition.
 struct TGruppenZustandsDeklaration {
@@ -61,12 +73,20 @@ struct TGruppenListen {
 // last group varying fastest.
 class TGruppenErzeugung {
  public:
+  // Counts the combinations: the product of the group sizes in declaration
+  // order, a signed 32-bit number; beyond it EIntOverflow.
   TGruppenErzeugung(const TGruppenListen& Listen, TMaschine& Maschine);
+
+  // The bytes the expansion adds to the S file (the lines of the combined
+  // states and of the generated transitions, each with its line break),
+  // worked out without generating anything, in time that follows the group
+  // lists and, at most, the size counted. Counting stops once the sum passes
+  // Grenze, so a result above Grenze only says that the expansion is larger.
+  std::uint64_t Groesse(std::uint64_t Grenze = std::numeric_limits<std::uint64_t>::max());
 
   // Appends one state per combination to the machine's states, groups in
   // declaration order, each group's states in declaration order, the last
-  // group varying fastest. The number of combinations is a signed 32-bit
-  // product: beyond it EIntOverflow.
+  // group varying fastest.
   void GruppenZustaendeErzeugen();
 
   // Appends the transitions generated from the group transitions, in their
@@ -80,23 +100,59 @@ class TGruppenErzeugung {
  private:
   using TStellen = std::vector<std::int32_t>;  // per group: a state number
 
+  // The combined states a group transition from "*" or from group
+  // conditions starts from: per group the accepted state numbers.
+  struct TAuswahl {
+    // The groups the conditions name, with their accepted numbers ascending.
+    std::vector<std::pair<std::size_t, std::vector<std::int32_t>>> Eingeschraenkt;
+    // Per group: the accepted numbers (nullptr: all), how many, and the sum
+    // of 1 + the length of their names.
+    std::vector<const std::vector<std::int32_t>*> Liste;
+    std::vector<std::int32_t> Laenge;
+    std::vector<std::uint64_t> NamensSumme;
+    std::uint64_t Anzahl = 0;  // transitions: the product of Laenge
+  };
+  // False when the conditions accept no combined state; then only the named
+  // groups were looked at.
+  bool Auswaehlen(const TGruppenUeberGang& U, TAuswahl& A);
+
+  // The to-part of a transition from combined states, per group: the names
+  // of all to-elements naming it run together (nullptr: the group keeps its
+  // state).
+  struct TNachTeile {
+    std::unordered_map<std::string_view, AnsiString> Texte;
+    std::vector<const AnsiString*> Teil;
+  };
+  void NachTeileSammeln(const TGruppenUeberGang& U, TNachTeile& T) const;
+
+  // The to-name of a transition from one plain state whose first to-element
+  // is a group element.
+  AnsiString NachNameEinzeln(const TGruppenUeberGang& U) const;
+  std::uint64_t NachNameEinzelnLaenge(const TGruppenUeberGang& U) const;
+  std::uint64_t UebergaengeGroesse(const TGruppenUeberGang& U, TAuswahl& A);
+
   const AnsiString& ZustandsName(std::size_t g, std::int32_t k) const;
   std::int32_t Kombination(const TStellen& k) const;
-  // All groups whose name equals Name, in any order.
+  // All groups whose name equals Name, from the last declared one back.
   template <typename F>
   void GruppenNamens(std::string_view Name, F&& f) const;
   // The state numbers of group g whose state is named Name, ascending.
   const std::vector<std::int32_t>* StellenNamens(std::size_t g, std::string_view Name);
+  // Per group: the sum of 1 + the length of each state's name.
+  const std::vector<std::uint64_t>& NamensSummen();
 
   void AusEinzelnemZustand(const TGruppenUeberGang& U);
-  void AusKombinationen(const TGruppenUeberGang& U);
+  void AusKombinationen(const TGruppenUeberGang& U, TAuswahl& A);
 
   const TGruppenListen& L_;
   TMaschine& M_;
   TNamensVerzeichnis GruppenIndex_;
   std::vector<std::int32_t> GleichnamigVorher_;  // per group: previous group of that name
+  std::vector<std::int32_t> Gleichnamige_;       // per group: it and the groups of its name before it
+  std::vector<std::span<const std::int32_t>> Zustaende_;  // per group
   std::vector<std::int32_t> Groesse_;            // per group: number of states
   std::vector<std::int32_t> Stellenwert_;        // per group
+  std::vector<std::uint64_t> NamensSummen_;      // per group, once needed
   std::int32_t Anzahl_ = 0;
   std::size_t ErsterZustand_ = 0;  // position of combination 0 in the state list
 

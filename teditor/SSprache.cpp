@@ -170,11 +170,15 @@ AnsiString UeberGaengeAlsText(const TArrayOfUeberGang& A, bool Mehrzeilig) {
   return ListeAlsText(A, Mehrzeilig);
 }
 
-AnsiString SDateiText(const TMaschine& M) {
+std::size_t SDateiTextLaenge(const TMaschine& M) {
   TLaengenZaehler zaehler;
   DateiAnhaengen(zaehler, M);
+  return zaehler.Laenge;
+}
+
+AnsiString SDateiText(const TMaschine& M) {
   AnsiString out;
-  out.reserve(zaehler.Laenge);
+  out.reserve(SDateiTextLaenge(M));
   DateiAnhaengen(out, M);
   return out;
 }

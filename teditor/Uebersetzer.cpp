@@ -82,6 +82,7 @@ class TScanner {
   void UebergangsSchritt(char x);
   void GruppenUebergangsSchritt(char x);
   void Schliessen();
+  void ZustandEintragen(std::int32_t Gruppe, std::int32_t Stelle);
 
   // Adds a command to the current transition, else the current group
   // transition; false when neither is open (the caller then adds a
@@ -300,10 +301,7 @@ void TScanner::ModusAktion() {
         GruppenIndex_.Nachtragen(Gr_.Gruppen, &GleichnamigeGruppeVorher_);
         const std::int32_t g = GruppenIndex_.Suchen(G_);
         if (g < 0) Fehler("Gruppe namens " + G_ + " wurde nicht gefunden in Zeile " + IntToStr(Zeile_));
-        // Every group of that name gets the state.
-        const auto stelle = static_cast<std::int32_t>(Gr_.GruppenZustaende.size() - 1);
-        for (std::int32_t h = g; h >= 0; h = GleichnamigeGruppeVorher_[static_cast<std::size_t>(h)])
-          Gr_.Gruppen[static_cast<std::size_t>(h)].Zustaende.push_back(stelle);
+        ZustandEintragen(g, static_cast<std::int32_t>(Gr_.GruppenZustaende.size() - 1));
         // Only the group's name is used later; its list of states is not copied.
         Gr_.GruppenZustaende.back().Gruppe.Name = Gr_.Gruppen[static_cast<std::size_t>(g)].Name;
         GruppeUnbekannt_ = false;
@@ -366,6 +364,24 @@ void TScanner::GruppenUebergangsSchritt(char x) {
   GLeeren();
 }
 
+// Every group of that name gets the state: the first group of the name holds
+// the list, and the groups declared after it share that list from where it
+// stood at their declaration (see TGruppenDeklaration). They are tied to it
+// here, at the first state of their name after their declaration; those
+// tied before stop the walk, so each group is visited once.
+void TScanner::ZustandEintragen(std::int32_t Gruppe, std::int32_t Stelle) {
+  auto gruppe = [&](std::int32_t g) -> TGruppenDeklaration& { return Gr_.Gruppen[static_cast<std::size_t>(g)]; };
+  auto vorher = [&](std::int32_t g) { return GleichnamigeGruppeVorher_[static_cast<std::size_t>(g)]; };
+  std::int32_t h = Gruppe;
+  while (vorher(h) >= 0 && gruppe(h).TeiltListeVon < 0) h = vorher(h);
+  const std::int32_t erste = gruppe(h).TeiltListeVon < 0 ? h : gruppe(h).TeiltListeVon;
+  for (std::int32_t g = Gruppe; g != h; g = vorher(g)) {
+    gruppe(g).TeiltListeVon = erste;
+    gruppe(g).TeiltAb = gruppe(erste).Zustaende.size();
+  }
+  gruppe(erste).Zustaende.push_back(Stelle);
+}
+
 void TScanner::Schliessen() {
   GLeeren();
   Modus_ = TModus::SchluesselwortSuchen;
@@ -425,25 +441,49 @@ const TEreignisdeklaration& TScanner::EreignisdeklarationNamens(const AnsiString
 
 }  // namespace
 
-TMaschine TTextEinlesen(const AnsiString& TText) {
-  TMaschine maschine;
-  TGruppenListen gruppen;
-  TScanner(maschine, gruppen).Lesen(TText);
-  TGruppenErzeugung erzeugung(gruppen, maschine);
-  erzeugung.GruppenZustaendeErzeugen();
-  erzeugung.GruppenUebergaengeErzeugen();
-  return maschine;
+void TTextEinlesen(const AnsiString& TText, TMaschine& Maschine, TGruppenListen& Gruppen) {
+  TScanner(Maschine, Gruppen).Lesen(TText);
 }
 
-AnsiString TTextUebersetzen(const AnsiString& TText) { return SDateiText(TTextEinlesen(TText)); }
+namespace {
 
-AnsiString TTextUebersetzen(const TStringList& Lines) { return TTextUebersetzen(Lines.Text()); }
+AnsiString Megabyte(std::uint64_t Bytes) { return IntToStr(static_cast<long long>((Bytes >> 20) + ((Bytes & 0xFFFFF) != 0))); }
+
+}  // namespace
+
+EUebersetzungZuGross::EUebersetzungZuGross(std::uint64_t Groesse, std::uint64_t Grenze, std::int32_t Kombinationen)
+    : Exception("Die S-Datei würde mindestens " + Megabyte(Groesse) + " MB groß werden (" + IntToStr(Kombinationen) +
+                " kombinierte Zustände); erlaubt sind höchstens " + Megabyte(Grenze) +
+                " MB. Es wurde nichts geschrieben."),
+      Groesse_(Groesse) {}
+
+AnsiString TTextUebersetzen(const AnsiString& TText, std::uint64_t Grenze) {
+  TMaschine maschine;
+  TGruppenListen gruppen;
+  TTextEinlesen(TText, maschine, gruppen);
+  TGruppenErzeugung erzeugung(gruppen, maschine);
+  // Before anything of the expansion exists: a few lines of groups can
+  // describe more combined states than any machine can hold.
+  const std::uint64_t deklariert = SDateiTextLaenge(maschine);
+  const std::uint64_t groesse = deklariert + erzeugung.Groesse(Grenze > deklariert ? Grenze - deklariert : 0);
+  if (groesse > Grenze) throw EUebersetzungZuGross(groesse, Grenze, erzeugung.AnzahlKombinationen());
+  erzeugung.GruppenZustaendeErzeugen();
+  erzeugung.GruppenUebergaengeErzeugen();
+  return SDateiText(maschine);
+}
+
+AnsiString TTextUebersetzen(const TStringList& Lines, std::uint64_t Grenze) {
+  return TTextUebersetzen(Lines.Text(), Grenze);
+}
 
 void Uebersetzen(const AnsiString& DateiName, const TStringList& Lines) {
   AnsiString sText;
   try {
     sText = TTextUebersetzen(Lines);
   } catch (const ESprachFehler& e) {
+    ShowMessage(e.Message());
+    return;
+  } catch (const EUebersetzungZuGross& e) {
     ShowMessage(e.Message());
     return;
   }

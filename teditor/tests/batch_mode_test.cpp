@@ -4,6 +4,7 @@
 #include "BatchModus.h"
 #include "Classes.h"
 #include "TempOrdner.h"
+#include "Zeilen.h"
 
 #include <gtest/gtest.h>
 
@@ -86,12 +87,6 @@ TEST_F(BatchMode, TranslatesEachFileBesideIt) {
 }
 
 TEST_F(BatchMode, ErrorsGiveTheirStatusAndKeepTheOldFile) {
-  AnsiString ueberlauf;  // 31 groups of two states: 2^31 combined states
-  for (int g = 1; g <= 31; ++g) {
-    const AnsiString n = "G" + IntToStr(g);
-    ueberlauf += "(#GruppenDEKLARATION " + n + ")(#GruppenZUSTANDSDEKLARATION " + n + " an)" +
-                 "(#GruppenZUSTANDSDEKLARATION " + n + " aus)\r\n";
-  }
   const struct {
     const char* fall;
     AnsiString t;
@@ -102,7 +97,10 @@ TEST_F(BatchMode, ErrorsGiveTheirStatusAndKeepTheOldFile) {
        u8"x.t: Zustandsdeklaration >Grün< wurde nicht gefunden in Zeile 2\n"},
       {"Bereich", "(#COUNTDOWN 300)\r\n", 2, u8"x.t: Fehler bei Bereichsprüfung\n"},
       {"Umwandlung", "(#COUNTDOWN 5 )\r\n", 2, u8"x.t: '5 ' ist kein gültiger Integerwert\n"},
-      {"Ueberlauf", ueberlauf, 2, u8"x.t: Integerüberlauf\n"},
+      {"Ueberlauf", ZweiZustandsGruppen(31), 2, u8"x.t: Integerüberlauf\n"},
+      {"Groesse", ZweiZustandsGruppen(24), 5,
+       u8"x.t: Die S-Datei würde mindestens 1200 MB groß werden (16777216 kombinierte Zustände); "
+       u8"erlaubt sind höchstens 512 MB. Es wurde nichts geschrieben.\n"},
   };
   for (const auto& f : faelle) {
     Datei("x.t", f.t);

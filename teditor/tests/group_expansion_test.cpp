@@ -210,12 +210,7 @@ TEST(GroupExpansion, GeneratedTransitionsFollowTheDeclaredOnes) {
 
 TEST(GroupExpansion, TooManyCombinationsOverflow) {
   // 31 groups of two states: 2^31 combinations do not fit a signed 32-bit count.
-  AnsiString text;
-  for (int g = 0; g < 31; ++g) {
-    const AnsiString name = "G" + IntToStr(g);
-    text += "(#GruppenDEKLARATION " + name + ")(#GruppenZUSTANDSDEKLARATION " + name +
-            " an)(#GruppenZUSTANDSDEKLARATION " + name + " aus)\r\n";
-  }
+  const AnsiString text = ZweiZustandsGruppen(31, "an", "aus");
   try {
     TTextUebersetzen(text);
     ADD_FAILURE() << "no overflow";
@@ -372,5 +367,7 @@ TEST(GroupExpansion, AgreesWithTheRulesReadLiterally) {
     ASSERT_EQ(ZustandsDeklarationenAlsText(ist.Zustaende, true), ZustandsDeklarationenAlsText(sollZustaende, true))
         << runde;
     ASSERT_EQ(UeberGaengeAlsText(ist.UeberGaenge, true), UeberGaengeAlsText(soll, true)) << runde;
+    // The size counted beforehand is that of what was generated.
+    ASSERT_EQ(erzeugung.Groesse(), SDateiTextLaenge(ist)) << runde;
   }
 }

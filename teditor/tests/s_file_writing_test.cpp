@@ -78,6 +78,16 @@ TEST_F(SFileWriting, LanguageErrorShowsTheMessageAndLeavesTheOldFile) {
   EXPECT_EQ(Dateien(), (std::vector<std::string>{"ampel.s"}));
 }
 
+TEST_F(SFileWriting, TooLargeATranslationShowsTheMessageAndLeavesTheOldFile) {
+  WriteFileBytes(Pfad("ampel.s"), "alt");
+  Uebersetzen(Pfad("ampel.t"), Lines(ZweiZustandsGruppen(24)));
+  EXPECT_EQ(meldungen_, (std::vector<AnsiString>{
+                            "Die S-Datei würde mindestens 1200 MB groß werden (16777216 kombinierte Zustände); "
+                            "erlaubt sind höchstens 512 MB. Es wurde nichts geschrieben."}));
+  EXPECT_EQ(ReadFileBytes(Pfad("ampel.s")), "alt");
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"ampel.s"}));
+}
+
 TEST_F(SFileWriting, ConversionErrorReachesTheCallerAndWritesNothing) {
   WriteFileBytes(Pfad("ampel.s"), "alt");
   EXPECT_THROW(Uebersetzen(Pfad("ampel.t"), Lines("(#COUNTDOWN 5 )")), EConvertError);
