@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <new>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -87,7 +89,8 @@ bool Lesen(std::FILE* f, AnsiString& text) {
 
 bool Lesen(std::istream& ein, AnsiString& text) {
   char puffer[65536];
-  while (ein.read(puffer, sizeof puffer) || ein.gcount() > 0) text.append(puffer, static_cast<std::size_t>(ein.gcount()));
+  while (ein.read(puffer, sizeof puffer) || ein.gcount() > 0)
+    text.append(puffer, static_cast<std::size_t>(ein.gcount()));
   return !ein.bad();
 }
 
@@ -118,16 +121,35 @@ int TLauf::DateiUebersetzen(const std::string& Eingabe, const std::string& Ausga
     }
   }
 
-  AnsiString sText;
+  const std::string ziel = !Ausgabe.empty() ? Ausgabe : vonEingabe ? "-" : SDateiName(Eingabe);
   try {
-    // As the editor loads it: lines end at CR LF, a lone CR or a lone LF,
-    // and there is always at least one line.
-    TStringList lines;
-    lines.SetText(roh);
-    roh.clear();
-    roh.shrink_to_fit();
-    if (lines.Count() == 0) lines.Add("");
-    sText = TTextUebersetzen(lines);
+    std::optional<TUebersetzung> uebersetzung;
+    {
+      // As the editor loads it: lines end at CR LF, a lone CR or a lone LF,
+      // and there is always at least one line.
+      TStringList lines;
+      lines.SetText(roh);
+      roh.clear();
+      roh.shrink_to_fit();
+      if (lines.Count() == 0) lines.Add("");
+      uebersetzung.emplace(lines.Text());
+    }
+    if (ziel != "-") {
+      SDateiSchreiben(ziel, *uebersetzung);
+      return kOk;
+    }
+    errno = 0;
+    TSAusgabe ausgabe([&](std::string_view stueck) {
+      this->Ausgabe.write(stueck.data(), static_cast<std::streamsize>(stueck.size()));
+    });
+    uebersetzung->Schreiben(ausgabe);
+    ausgabe.Abschliessen();
+    this->Ausgabe.flush();
+    if (!this->Ausgabe) {
+      Melden(kStandardausgabe, "kann nicht geschrieben werden: " + Grund(errno));
+      return kDateifehler;
+    }
+    return kOk;
   } catch (const ESprachFehler& e) {
     Melden(wer, e.Message());
     return kSprachfehler;
@@ -140,29 +162,13 @@ int TLauf::DateiUebersetzen(const std::string& Eingabe, const std::string& Ausga
   } catch (const EUebersetzungZuGross& e) {
     Melden(wer, e.Message());
     return kZuGross;
+  } catch (const EDateiSchreibFehler& e) {
+    Melden(ziel, "kann nicht geschrieben werden: " + e.Grund());
+    return kDateifehler;
   } catch (const std::bad_alloc&) {
     Melden(wer, "nicht genug Speicher für die Übersetzung");
     return kDateifehler;
   }
-
-  const std::string ziel = !Ausgabe.empty() ? Ausgabe : vonEingabe ? "-" : SDateiName(Eingabe);
-  if (ziel == "-") {
-    errno = 0;
-    this->Ausgabe.write(sText.data(), static_cast<std::streamsize>(sText.size()));
-    this->Ausgabe.flush();
-    if (!this->Ausgabe) {
-      Melden(kStandardausgabe, "kann nicht geschrieben werden: " + Grund(errno));
-      return kDateifehler;
-    }
-    return kOk;
-  }
-  try {
-    SDateiSchreiben(ziel, sText);
-  } catch (const EDateiSchreibFehler& e) {
-    Melden(ziel, "kann nicht geschrieben werden: " + e.Grund());
-    return kDateifehler;
-  }
-  return kOk;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Gruppen.h"
 
+#include "SSchreiber.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::span<const std::int32_t> ZustaendeDerGruppe(const std::vector<TGruppenDekla
       .subspan(gruppe.TeiltAb);
 }
 
-TGruppenErzeugung::TGruppenErzeugung(const TGruppenListen& Listen, TMaschine& Maschine) : L_(Listen), M_(Maschine) {
+TGruppenErzeugung::TGruppenErzeugung(const TGruppenListen& Listen) : L_(Listen) {
   const std::size_t m = L_.Gruppen.size();
   GruppenIndex_.Nachtragen(L_.Gruppen, &GleichnamigVorher_);
   Gleichnamige_.resize(m);
@@ -56,12 +57,6 @@ TGruppenErzeugung::TGruppenErzeugung(const TGruppenListen& Listen, TMaschine& Ma
 
 const AnsiString& TGruppenErzeugung::ZustandsName(std::size_t g, std::int32_t k) const {
   return L_.GruppenZustaende[static_cast<std::size_t>(Zustaende_[g][static_cast<std::size_t>(k)])].Name;
-}
-
-std::int32_t TGruppenErzeugung::Kombination(const TStellen& k) const {
-  std::int32_t i = 0;
-  for (std::size_t g = 0; g < k.size(); ++g) i += k[g] * Stellenwert_[g];
-  return i;
 }
 
 template <typename F>
@@ -243,66 +238,65 @@ std::uint64_t TGruppenErzeugung::NachNameEinzelnLaenge(const TGruppenUeberGang& 
   return laenge;
 }
 
-void TGruppenErzeugung::GruppenZustaendeErzeugen() {
-  const std::size_t m = L_.Gruppen.size();
-  ErsterZustand_ = M_.Zustaende.size();
+void TGruppenErzeugung::GruppenZustaendeErzeugen(TSAusgabe& Ziel) {
   if (Anzahl_ == 0) return;
-  const std::int32_t n = Anzahl_;
-
-  M_.Zustaende.resize(ErsterZustand_ + static_cast<std::size_t>(n));
+  const std::size_t m = L_.Gruppen.size();
 
   // The name is kept from one combination to the next: only the parts of the
   // groups that changed are cut off and written again.
-  TStellen k(m, 0);
+  std::vector<std::int32_t> k(m, 0);
   std::vector<std::size_t> anfang(m);
-  AnsiString name = "AZ";
+  TZustandsDeklaration z{"AZ"};
   for (std::size_t g = 0; g < m; ++g) {
-    anfang[g] = name.size();
-    name += '-';
-    name += ZustandsName(g, 0);
+    anfang[g] = z.Name.size();
+    z.Name += '-';
+    z.Name += ZustandsName(g, 0);
   }
   for (std::int32_t i = 0;;) {
-    M_.Zustaende[ErsterZustand_ + static_cast<std::size_t>(i)].Name = name;
-    if (++i == n) break;
+    SSchreiber::Anhaengen(Ziel, z);
+    Ziel += "\r\n";
+    if (++i == Anzahl_) break;
     std::size_t g = m - 1;
     while (++k[g] == Groesse_[g]) {
       k[g] = 0;
       --g;  // cannot pass group 0 before the last combination
     }
-    name.resize(anfang[g]);
+    z.Name.resize(anfang[g]);
     for (std::size_t h = g; h < m; ++h) {
-      anfang[h] = name.size();
-      name += '-';
-      name += ZustandsName(h, k[h]);
+      anfang[h] = z.Name.size();
+      z.Name += '-';
+      z.Name += ZustandsName(h, k[h]);
     }
   }
 }
 
 TDecodeGruppenZustand TGruppenErzeugung::DecodeEintrag(std::int32_t i) const {
   TDecodeGruppenZustand d;
-  d.Name = M_.Zustaende[ErsterZustand_ + static_cast<std::size_t>(i)].Name;
+  d.Name = "AZ";
   for (std::size_t g = 0; g < L_.Gruppen.size(); ++g) {
     TGruppenZustandsDeklaration z;
     z.Gruppe.Name = L_.Gruppen[g].Name;
     z.Name = ZustandsName(g, (i / Stellenwert_[g]) % Groesse_[g]);
+    d.Name += '-';
+    d.Name += z.Name;
     d.Zustaende.push_back(std::move(z));
   }
   return d;
 }
 
-void TGruppenErzeugung::GruppenUebergaengeErzeugen() {
+void TGruppenErzeugung::GruppenUebergaengeErzeugen(TSAusgabe& Ziel) {
   TAuswahl auswahl;
   for (const auto& u : L_.GruppenUebergaenge) {
     if (!u.Von.empty() && u.Von[0].Art == 0)
-      AusEinzelnemZustand(u);
+      AusEinzelnemZustand(u, Ziel);
     else
-      AusKombinationen(u, auswahl);
+      AusKombinationen(u, auswahl, Ziel);
   }
 }
 
 // The from-part is one plain state: one transition. Group elements after it
 // are read but not used.
-void TGruppenErzeugung::AusEinzelnemZustand(const TGruppenUeberGang& U) {
+void TGruppenErzeugung::AusEinzelnemZustand(const TGruppenUeberGang& U, TSAusgabe& Ziel) {
   TUeberGang t;
   t.Von.Name = U.Von[0].Name;
   t.Ereignis = U.Ereignis;
@@ -313,44 +307,59 @@ void TGruppenErzeugung::AusEinzelnemZustand(const TGruppenUeberGang& U) {
     t.Nach.Name = U.Nach[0].Name;
   else
     t.Nach.Name = NachNameEinzeln(U);
-  M_.UeberGaenge.push_back(std::move(t));
+  SSchreiber::Anhaengen(Ziel, t);
+  Ziel += "\r\n";
 }
 
 // The from-part is "*" or a list of group conditions: one transition from
 // every combined state the conditions accept, in combination order. The
 // accepted states of each named group are worked out first, so that the cost
 // follows the transitions generated rather than the number of combinations.
-void TGruppenErzeugung::AusKombinationen(const TGruppenUeberGang& U, TAuswahl& A) {
+// One transition record is filled again and again: from-name and to-name are
+// cut back to the first group whose state changed and written on from there.
+void TGruppenErzeugung::AusKombinationen(const TGruppenUeberGang& U, TAuswahl& A, TSAusgabe& Ziel) {
   if (!Auswaehlen(U, A)) return;
   const std::size_t m = L_.Gruppen.size();
 
   const bool bleibt = U.Nach.empty();  // no to-part: every group keeps its state
   const bool nachFest = !bleibt && U.Nach[0].Art == 0;
+  const bool nachTeile = !bleibt && !nachFest;
   TNachTeile teile;
-  if (!bleibt && !nachFest) NachTeileSammeln(U, teile);
+  if (nachTeile) NachTeileSammeln(U, teile);
 
-  const std::size_t bedarf = M_.UeberGaenge.size() + A.Anzahl;
-  if (bedarf > M_.UeberGaenge.capacity()) M_.UeberGaenge.reserve(std::max(bedarf, 2 * M_.UeberGaenge.capacity()));
-
-  TStellen pos(m, 0), k(m, 0);
-  for (;;) {
-    for (std::size_t g = 0; g < m; ++g) k[g] = A.Liste[g] ? (*A.Liste[g])[static_cast<std::size_t>(pos[g])] : pos[g];
-    TUeberGang t;
-    t.Von.Name = M_.Zustaende[ErsterZustand_ + static_cast<std::size_t>(Kombination(k))].Name;
-    t.Ereignis = U.Ereignis;
-    t.Befehle = U.Befehle;
-    if (bleibt) {
-      t.Nach.Name = t.Von.Name;
-    } else if (nachFest) {
-      t.Nach.Name = U.Nach[0].Name;
-    } else {
-      t.Nach.Name = "AZ";
-      for (std::size_t g = 0; g < m; ++g) {
+  TUeberGang t;
+  t.Ereignis = U.Ereignis;
+  t.Befehle = U.Befehle;
+  if (nachFest) t.Nach.Name = U.Nach[0].Name;
+  std::vector<std::int32_t> pos(m, 0);
+  std::vector<std::size_t> vonAnfang(m), nachAnfang(m);
+  auto zustand = [&](std::size_t g) -> const AnsiString& {
+    const auto p = static_cast<std::size_t>(pos[g]);
+    return ZustandsName(g, A.Liste[g] ? (*A.Liste[g])[p] : pos[g]);
+  };
+  auto namenAb = [&](std::size_t g) {
+    t.Von.Name.resize(vonAnfang[g]);
+    if (nachTeile) t.Nach.Name.resize(nachAnfang[g]);
+    for (std::size_t h = g; h < m; ++h) {
+      vonAnfang[h] = t.Von.Name.size();
+      t.Von.Name += '-';
+      t.Von.Name += zustand(h);
+      if (nachTeile) {
+        nachAnfang[h] = t.Nach.Name.size();
         t.Nach.Name += '-';
-        t.Nach.Name += teile.Teil[g] ? *teile.Teil[g] : ZustandsName(g, k[g]);
+        t.Nach.Name += teile.Teil[h] ? *teile.Teil[h] : zustand(h);
       }
     }
-    M_.UeberGaenge.push_back(std::move(t));
+  };
+  vonAnfang[0] = nachAnfang[0] = 2;
+  t.Von.Name = "AZ";
+  if (nachTeile) t.Nach.Name = "AZ";
+  namenAb(0);
+
+  for (;;) {
+    if (bleibt) t.Nach.Name = t.Von.Name;
+    SSchreiber::Anhaengen(Ziel, t);
+    Ziel += "\r\n";
 
     std::size_t g = m;
     for (;;) {
@@ -359,5 +368,6 @@ void TGruppenErzeugung::AusKombinationen(const TGruppenUeberGang& U, TAuswahl& A
       if (++pos[g] < A.Laenge[g]) break;
       pos[g] = 0;
     }
+    namenAb(g);
   }
 }

@@ -6,6 +6,7 @@
 // S file knows nothing of groups.
 
 #include "NamensVerzeichnis.h"
+#include "SAusgabe.h"
 #include "SSprache.h"
 
 #include <cstdint>
@@ -67,15 +68,16 @@ struct TGruppenListen {
 };
 
 // The expansion of one translation. It keeps the combinations as numbers
-// rather than as decode records (a million combined states of ten groups
-// would otherwise hold twenty million strings): combination i takes in group
-// g the state number (i / Stellenwert[g]) mod (number of states of g), the
-// last group varying fastest.
+// (combination i takes in group g the state number
+// (i / Stellenwert[g]) mod (number of states of g), the last group varying
+// fastest) and writes the combined states and the generated transitions
+// straight into the S text as it goes: no record of them is kept, so the
+// memory is that of the group lists and the S output.
 class TGruppenErzeugung {
  public:
   // Counts the combinations: the product of the group sizes in declaration
   // order, a signed 32-bit number; beyond it EIntOverflow.
-  TGruppenErzeugung(const TGruppenListen& Listen, TMaschine& Maschine);
+  explicit TGruppenErzeugung(const TGruppenListen& Listen);
 
   // The bytes the expansion adds to the S file (the lines of the combined
   // states and of the generated transitions, each with its line break),
@@ -84,22 +86,21 @@ class TGruppenErzeugung {
   // Grenze, so a result above Grenze only says that the expansion is larger.
   std::uint64_t Groesse(std::uint64_t Grenze = std::numeric_limits<std::uint64_t>::max());
 
-  // Appends one state per combination to the machine's states, groups in
-  // declaration order, each group's states in declaration order, the last
-  // group varying fastest.
-  void GruppenZustaendeErzeugen();
+  // Writes one state line per combination: groups in declaration order,
+  // each group's states in declaration order, the last group varying
+  // fastest. They belong right after the declared states.
+  void GruppenZustaendeErzeugen(TSAusgabe& Ziel);
 
-  // Appends the transitions generated from the group transitions, in their
-  // declaration order. Needs GruppenZustaendeErzeugen first.
-  void GruppenUebergaengeErzeugen();
+  // Writes the transition lines generated from the group transitions, in
+  // their declaration order. They belong right after the declared
+  // transitions.
+  void GruppenUebergaengeErzeugen(TSAusgabe& Ziel);
 
   std::int32_t AnzahlKombinationen() const { return Anzahl_; }
   // The decode record of combination i, 0 <= i < AnzahlKombinationen().
   TDecodeGruppenZustand DecodeEintrag(std::int32_t i) const;
 
  private:
-  using TStellen = std::vector<std::int32_t>;  // per group: a state number
-
   // The combined states a group transition from "*" or from group
   // conditions starts from: per group the accepted state numbers.
   struct TAuswahl {
@@ -132,7 +133,6 @@ class TGruppenErzeugung {
   std::uint64_t UebergaengeGroesse(const TGruppenUeberGang& U, TAuswahl& A);
 
   const AnsiString& ZustandsName(std::size_t g, std::int32_t k) const;
-  std::int32_t Kombination(const TStellen& k) const;
   // All groups whose name equals Name, from the last declared one back.
   template <typename F>
   void GruppenNamens(std::string_view Name, F&& f) const;
@@ -141,11 +141,10 @@ class TGruppenErzeugung {
   // Per group: the sum of 1 + the length of each state's name.
   const std::vector<std::uint64_t>& NamensSummen();
 
-  void AusEinzelnemZustand(const TGruppenUeberGang& U);
-  void AusKombinationen(const TGruppenUeberGang& U, TAuswahl& A);
+  void AusEinzelnemZustand(const TGruppenUeberGang& U, TSAusgabe& Ziel);
+  void AusKombinationen(const TGruppenUeberGang& U, TAuswahl& A, TSAusgabe& Ziel);
 
   const TGruppenListen& L_;
-  TMaschine& M_;
   TNamensVerzeichnis GruppenIndex_;
   std::vector<std::int32_t> GleichnamigVorher_;  // per group: previous group of that name
   std::vector<std::int32_t> Gleichnamige_;       // per group: it and the groups of its name before it
@@ -154,7 +153,6 @@ class TGruppenErzeugung {
   std::vector<std::int32_t> Stellenwert_;        // per group
   std::vector<std::uint64_t> NamensSummen_;      // per group, once needed
   std::int32_t Anzahl_ = 0;
-  std::size_t ErsterZustand_ = 0;  // position of combination 0 in the state list
 
   using TNamensStellen = std::unordered_map<std::string_view, std::vector<std::int32_t>>;
   std::vector<std::unique_ptr<TNamensStellen>> NamensStellen_;  // per group, built when needed

@@ -1,6 +1,7 @@
 #include "SDatei.h"
 
 #include "SichereDatei.h"
+#include "Uebersetzer.h"
 
 namespace {
 
@@ -28,3 +29,11 @@ AnsiString SDateiName(const AnsiString& DateiName) {
 }
 
 void SDateiSchreiben(const AnsiString& Name, const AnsiString& Text) { DateiSicherSchreiben(Name, Text); }
+
+void SDateiSchreiben(const AnsiString& Name, TUebersetzung& Uebersetzung) {
+  TSichereDatei datei(Name);
+  TSAusgabe ausgabe([&](std::string_view stueck) { datei.Schreiben(stueck); });
+  Uebersetzung.Schreiben(ausgabe);
+  ausgabe.Abschliessen();
+  datei.Abschliessen();
+}

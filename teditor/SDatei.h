@@ -3,6 +3,8 @@
 
 #include "AnsiString.h"
 
+class TUebersetzung;
+
 // The S file beside a T file: the extension of the file name (from its last
 // "." on) is replaced by ".s"; a name without extension gets ".s" appended.
 // Dots in folder names are left alone. An empty name gives ".s".
@@ -13,3 +15,7 @@ AnsiString SDateiName(const AnsiString& DateiName);
 // permissions. Raises EDateiSchreibFehler, an EFCreateError with the German
 // reason, when the file cannot be written.
 void SDateiSchreiben(const AnsiString& Name, const AnsiString& Text);
+
+// The same for a translation: its S text goes into the file while it is
+// written, so the memory stays that of a piece of it however large the file.
+void SDateiSchreiben(const AnsiString& Name, TUebersetzung& Uebersetzung);

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "NamensVerzeichnis.h"
 #include "SDatei.h"
+#include "SSchreiber.h"
 
 #include <string_view>
 
@@ -457,19 +458,28 @@ EUebersetzungZuGross::EUebersetzungZuGross(std::uint64_t Groesse, std::uint64_t 
                 " MB. Es wurde nichts geschrieben."),
       Groesse_(Groesse) {}
 
-AnsiString TTextUebersetzen(const AnsiString& TText, std::uint64_t Grenze) {
-  TMaschine maschine;
-  TGruppenListen gruppen;
-  TTextEinlesen(TText, maschine, gruppen);
-  TGruppenErzeugung erzeugung(gruppen, maschine);
+TUebersetzung::TUebersetzung(const AnsiString& TText, std::uint64_t Grenze) {
+  TTextEinlesen(TText, Maschine_, Gruppen_);
+  Erzeugung_.emplace(Gruppen_);
   // Before anything of the expansion exists: a few lines of groups can
   // describe more combined states than any machine can hold.
-  const std::uint64_t deklariert = SDateiTextLaenge(maschine);
-  const std::uint64_t groesse = deklariert + erzeugung.Groesse(Grenze > deklariert ? Grenze - deklariert : 0);
-  if (groesse > Grenze) throw EUebersetzungZuGross(groesse, Grenze, erzeugung.AnzahlKombinationen());
-  erzeugung.GruppenZustaendeErzeugen();
-  erzeugung.GruppenUebergaengeErzeugen();
-  return SDateiText(maschine);
+  const std::uint64_t deklariert = SDateiTextLaenge(Maschine_);
+  Groesse_ = deklariert + Erzeugung_->Groesse(Grenze > deklariert ? Grenze - deklariert : 0);
+  if (Groesse_ > Grenze) throw EUebersetzungZuGross(Groesse_, Grenze, Erzeugung_->AnzahlKombinationen());
+}
+
+void TUebersetzung::Schreiben(TSAusgabe& Ziel) {
+  SSchreiber::DateiAnhaengen(
+      Ziel, Maschine_, [&](TSAusgabe& z) { Erzeugung_->GruppenZustaendeErzeugen(z); },
+      [&](TSAusgabe& z) { Erzeugung_->GruppenUebergaengeErzeugen(z); });
+}
+
+AnsiString TTextUebersetzen(const AnsiString& TText, std::uint64_t Grenze) {
+  TUebersetzung uebersetzung(TText, Grenze);
+  TSAusgabe ausgabe;
+  ausgabe.Reservieren(uebersetzung.Groesse());
+  uebersetzung.Schreiben(ausgabe);
+  return std::move(ausgabe.Text());
 }
 
 AnsiString TTextUebersetzen(const TStringList& Lines, std::uint64_t Grenze) {
@@ -477,9 +487,9 @@ AnsiString TTextUebersetzen(const TStringList& Lines, std::uint64_t Grenze) {
 }
 
 void Uebersetzen(const AnsiString& DateiName, const TStringList& Lines) {
-  AnsiString sText;
+  std::optional<TUebersetzung> uebersetzung;
   try {
-    sText = TTextUebersetzen(Lines);
+    uebersetzung.emplace(Lines.Text());
   } catch (const ESprachFehler& e) {
     ShowMessage(e.Message());
     return;
@@ -487,5 +497,5 @@ void Uebersetzen(const AnsiString& DateiName, const TStringList& Lines) {
     ShowMessage(e.Message());
     return;
   }
-  SDateiSchreiben(SDateiName(DateiName), sText);
+  SDateiSchreiben(SDateiName(DateiName), *uebersetzung);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The T-to-S translator. It reads T text (the editor's lines, each followed
-// by CR LF) in one pass, expands the groups and yields the S text.
+// by CR LF) in one pass, counts the size of the S text, and then writes the
+// S text, expanding the groups as it goes.
 //
 // Failures:
 //  - a name that was not declared before: ESprachFehler with the German
@@ -14,10 +15,12 @@
 
 #include "Classes.h"
 #include "Gruppen.h"
+#include "SAusgabe.h"
 #include "SSprache.h"
 #include "SysUtils.h"
 
 #include <cstdint>
+#include <optional>
 
 class ESprachFehler : public Exception {
  public:
@@ -48,7 +51,30 @@ class EUebersetzungZuGross : public Exception {
 // The scan alone: the declared lists and the group lists, nothing expanded.
 void TTextEinlesen(const AnsiString& TText, TMaschine& Maschine, TGruppenListen& Gruppen);
 
-// The S file's text for a T text.
+// One translation: the T text read and the size of its S text known, the S
+// text not yet written. The constructor raises every error of the
+// translation (nothing of it fails later), so a file need not be touched
+// before the translation is known to succeed.
+class TUebersetzung {
+ public:
+  explicit TUebersetzung(const AnsiString& TText, std::uint64_t Grenze = SDateiGrenze);
+  TUebersetzung(const TUebersetzung&) = delete;
+  TUebersetzung& operator=(const TUebersetzung&) = delete;
+
+  // The exact length of the S text in bytes.
+  std::uint64_t Groesse() const { return Groesse_; }
+
+  // Writes the S text; the expansion happens on the way.
+  void Schreiben(TSAusgabe& Ziel);
+
+ private:
+  TMaschine Maschine_;  // the declared lists only
+  TGruppenListen Gruppen_;
+  std::optional<TGruppenErzeugung> Erzeugung_;
+  std::uint64_t Groesse_ = 0;
+};
+
+// The S file's text for a T text, in memory.
 AnsiString TTextUebersetzen(const AnsiString& TText, std::uint64_t Grenze = SDateiGrenze);
 AnsiString TTextUebersetzen(const TStringList& Lines, std::uint64_t Grenze = SDateiGrenze);
 

@@ -8,8 +8,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -138,15 +141,54 @@ TEST_F(SFileWriting, FailureInTheMiddleOfWritingKeepsTheOldFile) {
   struct rlimit klein = alt;
   klein.rlim_cur = 1024;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
-  AnsiString meldung;
+  AnsiString meldung, meldungUebersetzt;
   try {
     SDateiSchreiben(Pfad("d.s"), AnsiString(100000, 'x'));
   } catch (const EFCreateError& e) {
     meldung = e.Message();
   }
+  // The same while the groups are expanded: 2^10 combined states, 50 KB.
+  try {
+    Uebersetzen(Pfad("d.t"), Lines(ZweiZustandsGruppen(10)));
+  } catch (const EFCreateError& e) {
+    meldungUebersetzt = e.Message();
+  }
   ::setrlimit(RLIMIT_FSIZE, &alt);
   std::signal(SIGXFSZ, alterHandler);
   EXPECT_EQ(meldung, "Datei " + Pfad("d.s") + " kann nicht erstellt werden. Die Datei wird zu groß");
+  EXPECT_EQ(meldungUebersetzt, meldung);
   EXPECT_EQ(ReadFileBytes(Pfad("d.s")), "alt");
   EXPECT_EQ(Dateien(), (std::vector<std::string>{"d.s"}));
+}
+
+TEST_F(SFileWriting, TranslationKilledWhileWritingLeavesOnlyTheOldFile) {
+  // A child process writes a 247 MiB S file; it is killed as soon as its
+  // temporary file shows among its open files.
+  WriteFileBytes(Pfad("gross.s"), "alt");
+  const AnsiString text = VierZustandsGruppen(10, true);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    try {
+      TUebersetzung uebersetzung(text);
+      SDateiSchreiben(Pfad("gross.s"), uebersetzung);
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  const fs::path offen = "/proc/" + std::to_string(kind) + "/fd";
+  bool gesehen = false;
+  while (!gesehen && ::waitpid(kind, nullptr, WNOHANG) == 0) {
+    std::error_code egal;
+    for (const auto& fd : fs::directory_iterator(offen, egal)) {
+      const std::string ziel = fs::read_symlink(fd.path(), egal).string();
+      if (ziel.rfind(tmp_.Ordner().string() + "/", 0) == 0 && ziel != Pfad("gross.s")) gesehen = true;
+    }
+    if (!gesehen) ::usleep(200);
+  }
+  ::kill(kind, SIGKILL);
+  ::waitpid(kind, nullptr, 0);
+  ASSERT_TRUE(gesehen) << "the translation ended before its temporary file was seen";
+  EXPECT_EQ(ReadFileBytes(Pfad("gross.s")), "alt");
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"gross.s"}));
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -97,24 +98,33 @@ TEST(TranslationSizeLimit, AtTheLimitTranslatesOneByteMoreIsRefused) {
   }
 }
 
-TEST(TranslationSizeLimit, LargeGroupMachineIsWithinTheLimit) {
-  // Ten groups of four states (4^10 combined states) and a transition from
-  // every combined state: about half the limit. Only counted here.
-  AnsiString text = "(#EREIGNISDEKLARATION Taste)\r\n";
-  for (int g = 0; g < 10; ++g) {
-    const AnsiString name = "G" + IntToStr(g);
-    text += "(#GruppenDEKLARATION " + name + ")\r\n";
-    for (const char* z : {"Rot", "Gelb", "Gruen", "Aus"})
-      text += "(#GruppenZUSTANDSDEKLARATION " + name + " " + z + ")\r\n";
+TEST(TranslationSizeLimit, LargeGroupMachineTranslatesWithFlatMemory) {
+  // 4^10 combined states and a transition from every one of them: 247 MiB,
+  // about half the limit. Written in pieces, as into the S file.
+  const AnsiString text = VierZustandsGruppen(10, true);
+  const bool spitzeGemessen = SpitzeZuruecksetzen() && StatusKiB("VmHWM") > 0;
+  const long vorher = StatusKiB("VmRSS");
+  TUebersetzung uebersetzung(text);
+  EXPECT_GT(uebersetzung.Groesse(), SDateiGrenze / 3);
+  EXPECT_LE(uebersetzung.Groesse(), SDateiGrenze);
+  std::uint64_t geschrieben = 0;
+  AnsiString ende;  // the last piece
+  TSAusgabe ausgabe([&](std::string_view stueck) {
+    geschrieben += stueck.size();
+    ende = stueck;
+  });
+  uebersetzung.Schreiben(ausgabe);
+  ausgabe.Abschliessen();
+  EXPECT_EQ(geschrieben, uebersetzung.Groesse());
+  // The last line: the transition from "*" out of the last combined state.
+  AnsiString alleAus = "AZ";
+  for (int g = 0; g < 10; ++g) alleAus += "-Aus";
+  const AnsiString letzte = "(#ÜBERGANGSDEKLARATION " + alleAus + " Taste (#COUNTDOWN 9) " + alleAus + ")\r\n";
+  ASSERT_GE(ende.size(), letzte.size());
+  EXPECT_EQ(ende.substr(ende.size() - letzte.size()), letzte);
+  if (spitzeGemessen) {
+    EXPECT_LT(StatusKiB("VmHWM") - vorher, 64 * 1024) << "peak KiB above the resident set before";
   }
-  text += "(#GruppenÜBERGANGSDEKLARATION * Taste (#COUNTDOWN 9) +G0'Aus)\r\n";
-  TMaschine maschine;
-  TGruppenListen listen;
-  TTextEinlesen(text, maschine, listen);
-  TGruppenErzeugung erzeugung(listen, maschine);
-  const std::uint64_t groesse = SDateiTextLaenge(maschine) + erzeugung.Groesse();
-  EXPECT_GT(groesse, SDateiGrenze / 3);
-  EXPECT_LE(groesse, SDateiGrenze);
 }
 
 TEST(TranslationSizeLimit, GroupsOfOneNameDoNotCopyTheirStates) {
