@@ -4,7 +4,6 @@
 #include "SysUtils.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -143,15 +142,31 @@ std::uint64_t TGruppenErzeugung::UebergaengeGroesse(const TGruppenUeberGang& U, 
   return Plus(Mal(anzahl, fest), Plus(von, nach));
 }
 
+std::vector<std::int32_t> TGruppenErzeugung::Erlaubte(std::size_t g, const TBedingung& B) {
+  std::vector<std::int32_t> stellen;
+  if (!B.Plus.empty()) {
+    for (std::string_view p : B.Plus) {
+      if (B.Minus.count(p)) continue;
+      if (const auto* s = StellenNamens(g, p)) stellen.insert(stellen.end(), s->begin(), s->end());
+    }
+    std::sort(stellen.begin(), stellen.end());
+    stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
+  } else {
+    std::vector<char> raus(static_cast<std::size_t>(Groesse_[g]), 0);
+    for (std::string_view n : B.Minus)
+      if (const auto* s = StellenNamens(g, n))
+        for (std::int32_t k : *s) raus[static_cast<std::size_t>(k)] = 1;
+    for (std::int32_t k = 0; k < Groesse_[g]; ++k)
+      if (!raus[static_cast<std::size_t>(k)]) stellen.push_back(k);
+  }
+  return stellen;
+}
+
 bool TGruppenErzeugung::Auswaehlen(const TGruppenUeberGang& U, TAuswahl& A) {
   A.Eingeschraenkt.clear();
   A.Anzahl = 0;
   if (Anzahl_ == 0) return false;
 
-  struct TBedingung {
-    std::vector<std::string_view> Plus;
-    std::unordered_set<std::string_view> Minus;
-  };
   std::unordered_map<std::string_view, TBedingung> bedingungen;
   for (const auto& e : U.Von) {
     if (e.Art == 1)
@@ -160,29 +175,21 @@ bool TGruppenErzeugung::Auswaehlen(const TGruppenUeberGang& U, TAuswahl& A) {
       bedingungen[e.Gruppe.Name].Minus.insert(e.Name);
   }
 
-  // Per named group the accepted state numbers, ascending; the first group
-  // that accepts none ends the search.
+  // A group declared later than another of its name holds only the states
+  // declared after it, so the last group of a name accepts the fewest. It is
+  // asked first: a transition that starts nowhere then costs no more than
+  // its own conditions, however many groups share the name.
   for (const auto& [gruppe, b] : bedingungen) {
-    for (std::int32_t gi = GruppenIndex_.Suchen(gruppe); gi >= 0; gi = GleichnamigVorher_[static_cast<std::size_t>(gi)]) {
-      const auto g = static_cast<std::size_t>(gi);
-      std::vector<std::int32_t> stellen;
-      if (!b.Plus.empty()) {
-        for (std::string_view p : b.Plus) {
-          if (b.Minus.count(p)) continue;
-          if (const auto* s = StellenNamens(g, p)) stellen.insert(stellen.end(), s->begin(), s->end());
-        }
-        std::sort(stellen.begin(), stellen.end());
-        stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
-      } else {
-        std::vector<char> raus(static_cast<std::size_t>(Groesse_[g]), 0);
-        for (std::string_view n : b.Minus)
-          if (const auto* s = StellenNamens(g, n))
-            for (std::int32_t k : *s) raus[static_cast<std::size_t>(k)] = 1;
-        for (std::int32_t k = 0; k < Groesse_[g]; ++k)
-          if (!raus[static_cast<std::size_t>(k)]) stellen.push_back(k);
-      }
+    const std::int32_t letzte = GruppenIndex_.Suchen(gruppe);
+    if (letzte >= 0 && Erlaubte(static_cast<std::size_t>(letzte), b).empty()) return false;
+  }
+  // Per named group the accepted state numbers; the first group that
+  // accepts none ends the search.
+  for (const auto& [gruppe, b] : bedingungen) {
+    for (std::int32_t g = GruppenIndex_.Suchen(gruppe); g >= 0; g = GleichnamigVorher_[static_cast<std::size_t>(g)]) {
+      std::vector<std::int32_t> stellen = Erlaubte(static_cast<std::size_t>(g), b);
       if (stellen.empty()) return false;
-      A.Eingeschraenkt.emplace_back(g, std::move(stellen));
+      A.Eingeschraenkt.emplace_back(static_cast<std::size_t>(g), std::move(stellen));
     }
   }
 

@@ -15,6 +15,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct TGruppenDeklaration {
@@ -116,6 +117,15 @@ class TGruppenErzeugung {
   // False when the conditions accept no combined state; then only the named
   // groups were looked at.
   bool Auswaehlen(const TGruppenUeberGang& U, TAuswahl& A);
+
+  // The conditions on the groups of one name: "+" elements (any of these
+  // states) and "-" elements (none of these).
+  struct TBedingung {
+    std::vector<std::string_view> Plus;
+    std::unordered_set<std::string_view> Minus;
+  };
+  // The state numbers of group g that the condition accepts, ascending.
+  std::vector<std::int32_t> Erlaubte(std::size_t g, const TBedingung& B);
 
   // The to-part of a transition from combined states, per group: the names
   // of all to-elements naming it run together (nullptr: the group keeps its
