@@ -205,6 +205,16 @@ AnsiString ReadFileBytes(const AnsiString& fileName) {
     throw EFOpenError("Datei " + fileName + " kann nicht geöffnet werden. " +
                       Utf8ToAnsi(std::strerror(errno)));
   AnsiString data;
+  // Read straight into a string of the file's size (a large file is not
+  // copied again and again while it grows); whatever the size said, read to
+  // the end.
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0) data.resize(static_cast<std::size_t>(size));
+    std::rewind(f);
+  }
+  std::size_t used = std::fread(data.data(), 1, data.size(), f);
+  data.resize(used);
   char buf[65536];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);

@@ -13,7 +13,6 @@ std::int32_t Auf32Bit(std::int64_t v) {
 
 TMemoText::TMemoText(TMemoFenster& fenster) : fenster_(fenster) {
   UndoList.push_back(TUnReDo{Lines.Stand(), 0, 0});
-  Lines.OnNeuerText = [this] { NeuerText(); };
 }
 
 TMemoText::~TMemoText() = default;

@@ -120,7 +120,7 @@ class TMemoText {
   std::int64_t SelStart = 0;
   std::int64_t SelLength = 0;  // 0: no selection
   std::int64_t SelAnchor = 0;  // where the last press outside a selection put the caret
-  TMemoZeilen Lines;
+  TMemoZeilen Lines{[this] { NeuerText(); }};
   const TByteSet SeparatorChars = kSeparatorChars;
   TByteSet SymbolChars = kSeparatorChars;
   TByteSet KeywordSymbolChars;

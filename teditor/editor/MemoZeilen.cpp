@@ -10,7 +10,8 @@ const TZeilenStand& EineLeereZeile() {
 }
 }  // namespace
 
-TMemoZeilen::TMemoZeilen() : stand_(EineLeereZeile()) {}
+TMemoZeilen::TMemoZeilen(std::function<void()> neuerText)
+    : stand_(EineLeereZeile()), neuerText_(std::move(neuerText)) {}
 
 std::string_view TMemoZeilen::Zeile(int index) const {
   if (index < 0 || index >= Count())
@@ -25,13 +26,13 @@ void TMemoZeilen::Uebernehmen(TZeilenStand stand) {
 
 void TMemoZeilen::SetText(const AnsiString& text) {
   Uebernehmen(TZeilenStand::AusText(text));
-  if (OnNeuerText) OnNeuerText();
+  if (neuerText_) neuerText_();
 }
 
 void TMemoZeilen::LoadFromFile(const AnsiString& fileName) {
   TZeilenStand neu = TZeilenStand::AusText(ReadFileBytes(fileName));
   Uebernehmen(std::move(neu));
-  if (OnNeuerText) OnNeuerText();
+  if (neuerText_) neuerText_();
 }
 
 void TMemoZeilen::SaveToFile(const AnsiString& fileName) const { WriteFileBytes(fileName, Text()); }

@@ -4,10 +4,10 @@
 // It always holds at least one line; an empty text is one empty line. The
 // host reads lines, the count and the whole text (every line followed by
 // CR LF), loads and saves files byte for byte, and replaces the whole text
-// (SetText, LoadFromFile, Clear), which the editor hears of through
-// OnNeuerText and answers by starting afresh with that text. The editor
-// itself changes the lines through Ersetzen and StandSetzen, which tell
-// nobody but OnChange.
+// (SetText, LoadFromFile, Clear), which the editor that made the list hears
+// of through the call it gave the list, and answers by starting afresh with
+// that text. The editor itself changes the lines through Ersetzen and
+// StandSetzen, which tell nobody but OnChange.
 //
 // Reading a line or the count costs O(log lines), an edit what it touches
 // (see TZeilenStand), loading the splitting of the file once.
@@ -20,7 +20,8 @@
 
 class TMemoZeilen {
  public:
-  TMemoZeilen();
+  // `neuerText` runs after the host replaced the whole text.
+  explicit TMemoZeilen(std::function<void()> neuerText = {});
   TMemoZeilen(const TMemoZeilen&) = delete;
   TMemoZeilen& operator=(const TMemoZeilen&) = delete;
 
@@ -49,12 +50,11 @@ class TMemoZeilen {
   // Takes an earlier state again (undo and redo).
   void StandSetzen(const TZeilenStand& stand);
 
-  // After the host replaced the whole text.
-  std::function<void()> OnNeuerText;
   // After every change, the editor's own included.
   std::function<void()> OnChange;
 
  private:
   void Uebernehmen(TZeilenStand stand);
   TZeilenStand stand_;
+  std::function<void()> neuerText_;
 };

@@ -81,11 +81,19 @@ void TNewColorMemo::PaintText() {
   c->Brush()->SetStyle(bsSolid);
   c->FillRect(Rect(0, 0, ClientWidth(), ClientHeight()));
   c->Brush()->SetStyle(bsClear);
-  const int x = Margin.Width + 1 - HScroll;
+  // Of each line only the columns in view: a long line costs no more than
+  // a short one.
+  const int w = std::max(1, TextBreite("W"));
+  const int ersteSpalte = std::max(0, HScroll / w);
+  const int spalten = ClientWidth() / w + 2;
+  const int x = Margin.Width + 1 - HScroll + ersteSpalte * w;
   for (int i = std::max(0, VScroll); i < Lines.Count(); ++i) {
     const long long y = static_cast<long long>(i - VScroll) * LineHeight + 1;
     if (y >= ClientHeight() || LineHeight <= 0) break;
-    c->TextOut(x, static_cast<int>(y), Lines.Strings(i));
+    const std::string_view zeile = Lines.Zeile(i);
+    if (static_cast<std::size_t>(ersteSpalte) >= zeile.size()) continue;
+    c->TextOut(x, static_cast<int>(y), AnsiString(zeile.substr(static_cast<std::size_t>(ersteSpalte),
+                                                               static_cast<std::size_t>(spalten))));
   }
   if (Focused()) PlaceCaret();
 }

@@ -74,16 +74,16 @@ Ref Aneinander(const Ref& l, const Ref& r) {
   return Verbinde(l, r);
 }
 
-// Packs lines into chunks, in order.
+// Packs lines into chunks, in order. The lines of a chunk are gathered as
+// views first and copied once, into a string of exactly their size; the
+// views must stay valid until Baum().
 class TBlattBauer {
  public:
   void Zeile(std::string_view z) {
     if (z.size() > static_cast<std::size_t>(INT_MAX)) throw EStringListError("Zeile zu lang");
-    if (!enden_.empty() && (enden_.size() >= kMaxZeilen || daten_.size() + z.size() > kMaxBytes)) Abschliessen();
-    daten_.append(z);
-    enden_.push_back(static_cast<std::uint32_t>(daten_.size()));
-    zeichen_ += static_cast<std::int64_t>(z.size()) + 2;
-    laengste_ = std::max(laengste_, static_cast<int>(z.size()));
+    if (!offen_.empty() && (offen_.size() >= kMaxZeilen || bytes_ + z.size() > kMaxBytes)) Abschliessen();
+    offen_.push_back(z);
+    bytes_ += z.size();
   }
 
   Ref Baum() {
@@ -94,18 +94,22 @@ class TBlattBauer {
 
  private:
   void Abschliessen() {
-    if (enden_.empty()) return;
+    if (offen_.empty()) return;
     auto k = std::make_shared<Knoten>();
-    k->zeilen = static_cast<int>(enden_.size());
-    k->zeichen = zeichen_;
-    k->laengste = laengste_;
-    k->daten.assign(daten_);  // exactly as large as needed: old states keep their chunks long
-    k->enden.assign(enden_.begin(), enden_.end());
+    k->zeilen = static_cast<int>(offen_.size());
+    k->daten.resize(bytes_);
+    k->enden.reserve(offen_.size());
+    std::size_t ende = 0;
+    for (std::string_view z : offen_) {
+      if (!z.empty()) std::memcpy(k->daten.data() + ende, z.data(), z.size());
+      ende += z.size();
+      k->enden.push_back(static_cast<std::uint32_t>(ende));
+      k->zeichen += static_cast<std::int64_t>(z.size()) + 2;
+      k->laengste = std::max(k->laengste, static_cast<int>(z.size()));
+    }
     blaetter_.push_back(std::move(k));
-    daten_.clear();
-    enden_.clear();
-    zeichen_ = 0;
-    laengste_ = 0;
+    offen_.clear();
+    bytes_ = 0;
   }
 
   Ref Ausgewogen(std::size_t von, std::size_t bis) {
@@ -115,10 +119,8 @@ class TBlattBauer {
   }
 
   std::vector<Ref> blaetter_;
-  std::string daten_;
-  std::vector<std::uint32_t> enden_;
-  std::int64_t zeichen_ = 0;
-  int laengste_ = 0;
+  std::vector<std::string_view> offen_;
+  std::size_t bytes_ = 0;
 };
 
 // The first `n` lines and the rest. Callers split between chunks; a split

@@ -82,3 +82,15 @@ TEST(WordScans, CtrlLeftAndCtrlRight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WordScans, ThirtyCharactersEndAWord) {
+  EXPECT_EQ(kSeparatorChars.Count(), 30);
+  for (unsigned char c : std::string_view(" !\"#%&'()*+,-./:;<=>?[\\]{}~\xA7\xB2\xB4"))
+    EXPECT_TRUE(kSeparatorChars.Contains(c)) << int{c};
+  for (unsigned char c : std::string_view("$@^_`|09azAZ\t\x01\x80\xE4\xB3\xFF"))
+    EXPECT_FALSE(kSeparatorChars.Contains(c)) << int{c};
+}
+
+}  // namespace
