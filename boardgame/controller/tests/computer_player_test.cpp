@@ -220,3 +220,52 @@ TEST(FinishedPositions, AJumpToAFinishedPositionStartsNoSearch) {
     EXPECT_FALSE(markiert) << int(status);
   }
 }
+
+namespace {
+
+// A game that ends with white shut in: after 41 moves white has pieces but
+// no move. Moves 37 to 41 are what the computer plays at depth 1 from move
+// 36 on.
+const std::string BisZug36 =
+    "F7-F5 D5-C5 B7-B6 D3-E3 E1-D1 D2-C2 G3-G4 D6-D5 G6-E6 C4-C3 F1-F3 D4-D2 G2-E2 C3-B3 A2-B2 C5-C4 "
+    "E7-D7 C4-C5 C7-C6 C5-C4 B6-B5 C4-C5 A5-A4 C5-C4 D7-D6 C4-C5 G4-F4 C5-C4 C6-C5 E3-D3 E6-E5 E4-E3 "
+    "F4-E4 C4-C3 D6-D5 C3-C4";
+const std::string Zuege37Bis39 = "F3-E3 C4-C3 C5-C4";
+
+}  // namespace
+
+TEST(GameEnd, AComputerGameEndingWithoutAMoveShowsOneMessage) {
+  TSpieltisch t;
+  t.V->NeuesSpiel();
+  t.Spielen(BisZug36);
+  ASSERT_EQ(t.V->Verlauf.Count, 37);
+  t.Einstellen([](TMorbaskConfig& k) {
+    k.Helligkeit = 254;
+    k.WeissMenschlich = false;
+    k.SchwarzMenschlich = false;
+    k.TiefeKI = 1;
+  });
+  t.Historie(36);  // the computers take over and play five moves
+  EXPECT_EQ(t.V->Verlauf.Count, 42);
+  EXPECT_EQ(t.Meldungen, std::vector<AnsiString>{TextKeinZugMehr});
+  EXPECT_EQ(t.Nachricht(), TextKeinZugMehr);
+  EXPECT_EQ(t.Historie().size(), 42u);
+  EXPECT_EQ(t.Historie()[41].substr(5, 7), " A3->B3");
+  EXPECT_EQ(t.V->Stellung.Status, stWeissAmZug);
+  EXPECT_TRUE(t.Liste().empty());
+}
+
+TEST(GameEnd, AHumanLeftWithoutAMoveByTheComputersReplySeesOneMessage) {
+  TSpieltisch t;
+  t.V->NeuesSpiel();
+  t.Spielen(BisZug36 + " " + Zuege37Bis39);
+  t.Einstellen([](TMorbaskConfig& k) {
+    k.Helligkeit = 254;
+    k.SchwarzMenschlich = false;
+    k.TiefeKI = 1;
+  });
+  t.Ziehen("B3", "B4");  // black answers A3-B3, and white cannot move
+  EXPECT_EQ(t.V->Verlauf.Count, 42);
+  EXPECT_EQ(t.Meldungen, std::vector<AnsiString>{TextKeinZugMehr});
+  EXPECT_EQ(t.Spielerfarbe(), RGB(128, 128, 128));
+}
