@@ -227,21 +227,100 @@ class MoveArrow : public testing::Test {
 
 TEST_F(MoveArrow, ARightwardArrowHasItsTipOnTheTargetAndItsHeadPointingBack) {
   t.MoeglicherZug(Zeile("A2->B2"));
-  const TPoint s = TSpieltisch::Mitte("A2"), z = TSpieltisch::Mitte("B2");
+  const TPoint s = TSpieltisch::Mitte("A2");
   EXPECT_EQ(t.Brett({s.x + 1, s.y}), Gelb);
-  EXPECT_EQ(t.Brett({(s.x + z.x) / 2, s.y}), Gelb);
-  // b = 55 div 4 = 13: strokes from the tip to (-13, -13) and (-13, +13).
+  // Around the centre of B2: the shaft comes from the left, the two strokes
+  // run 13 pixels (55 div 4) back up and down from the tip.
   const std::vector<std::string> erwartet = {
-      "Y.................",  //
+      "...............................",
+      ".YY............................",
+      ".YYY...........................",
+      "..YYY..........................",
+      "...YYY.........................",
+      "....YYY........................",
+      ".....YYY.......................",
+      "......YYY......................",
+      ".......YYY.....................",
+      "........YYY....................",
+      ".........YYY...................",
+      "..........YYY..................",
+      "...........YYY.................",
+      "............YYY................",
+      "YYYYYYYYYYYYYYYY...............",
+      "YYYYYYYYYYYYYYYY...............",
+      "............YYY................",
+      "...........YYY.................",
+      "..........YYY..................",
+      ".........YYY...................",
+      "........YYY....................",
+      ".......YYY.....................",
+      "......YYY......................",
+      ".....YYY.......................",
+      "....YYY........................",
+      "...YYY.........................",
+      "..YYY..........................",
+      ".YYY...........................",
+      ".YY............................",
+      "...............................",
+      "...............................",
   };
-  (void)erwartet;
-  const std::vector<std::string> spitze = Karte(z, 14);
-  for (int d = 2; d <= 12; ++d) {
-    EXPECT_EQ(spitze[static_cast<std::size_t>(14 - d)][static_cast<std::size_t>(14 - d)], 'Y') << d;
-    EXPECT_EQ(spitze[static_cast<std::size_t>(14 + d)][static_cast<std::size_t>(14 - d)], 'Y') << d;
-    EXPECT_EQ(spitze[static_cast<std::size_t>(14 - d)][static_cast<std::size_t>(14 + d)], '.') << d;
-    EXPECT_EQ(spitze[static_cast<std::size_t>(14 + d)][static_cast<std::size_t>(14 + d)], '.') << d;
-  }
-  // Nothing beyond the tip.
-  EXPECT_EQ(spitze[14].substr(16), std::string(13, '.'));
+  EXPECT_EQ(Karte(TSpieltisch::Mitte("B2"), 15), erwartet);
+}
+
+TEST_F(MoveArrow, AnUpwardArrowHasItsHeadStrokesBelowTheTip) {
+  t.MoeglicherZug(Zeile("A2->A1"));
+  const std::vector<std::string> erwartet = {
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "...............................",
+      "..............YY...............",
+      ".............YYYY..............",
+      "............YYYYYY.............",
+      "...........YYYYYYYY............",
+      "..........YYY.YY.YYY...........",
+      ".........YYY..YY..YYY..........",
+      "........YYY...YY...YYY.........",
+      ".......YYY....YY....YYY........",
+      "......YYY.....YY.....YYY.......",
+      ".....YYY......YY......YYY......",
+      "....YYY.......YY.......YYY.....",
+      "...YYY........YY........YYY....",
+      "..YYY.........YY.........YYY...",
+      ".YYY..........YY..........YYY..",
+      ".YY...........YY...........YY..",
+      "..............YY...............",
+      "..............YY...............",
+  };
+  EXPECT_EQ(Karte(TSpieltisch::Mitte("A1"), 15), erwartet);
+}
+
+TEST_F(MoveArrow, TheNextLineReplacesTheArrowAndAbgebrochenDrawsNone) {
+  t.MoeglicherZug(Zeile("A2->B2"));
+  t.MoeglicherZug(Zeile("A2->A1"));
+  EXPECT_NE(t.Brett(TSpieltisch::Mitte("B2")), Gelb);  // the board was repainted first
+  t.ZugListe->Items()->Clear();
+  t.ZugListe->Items()->Add(TextAbgebrochen);
+  t.MoeglicherZug(0);
+  int gelb = 0;
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 430; ++x) gelb += t.Brett({x, y}) == Gelb;
+  EXPECT_EQ(gelb, 0);
+}
+
+TEST_F(MoveArrow, TheArrowFollowsTheBrightnessOneStepDarker) {
+  t.Einstellen([](TMorbaskConfig& k) { k.Helligkeit = 200; });
+  t.MoeglicherZug(Zeile("A2->B2"));
+  const TPoint s = TSpieltisch::Mitte("A2");
+  EXPECT_EQ(t.Brett({s.x + 10, s.y}), HelligkeitAnpassen(RGB(221, 221, 0), -55));
 }
