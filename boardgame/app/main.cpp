@@ -1,8 +1,14 @@
 // The board game. The game window comes later; until then the program
-// offers the move analysis on the command line only.
+// offers the move analysis and, where the window layer is built, whole
+// games of the computer on the command line.
 
 #include "AnalyseKommando.h"
 #include "AnsiString.h"
+#ifdef MORBASK_SELBSTSPIEL
+#include "SelbstspielKommando.h"
+
+#include <filesystem>
+#endif
 
 #include <algorithm>
 #include <iostream>
@@ -11,10 +17,24 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> argumente(argv + 1, argv + argc);
-  if (std::find(argumente.begin(), argumente.end(), "--analyse") != argumente.end())
-    return AnalyseKommando(argumente, std::cout, std::cerr);
+  const auto gegeben = [&](const char* option) {
+    return std::find(argumente.begin(), argumente.end(), option) != argumente.end();
+  };
+  if (gegeben("--analyse")) return AnalyseKommando(argumente, std::cout, std::cerr);
+#ifdef MORBASK_SELBSTSPIEL
+  if (gegeben("--selfplay")) {
+    // The piece pictures lie in images/ beside the program.
+    std::error_code fehler;
+    const std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    const std::string ordner = (fehler ? std::filesystem::path(argv[0]) : programm).parent_path().string() + "/";
+    return SelbstspielKommando(argumente, Utf8ToAnsi(ordner), std::cout, std::cerr);
+  }
+#endif
   std::cerr << U8(u8"boardgame: Das Spielfenster gibt es noch nicht; verfügbar ist nur die Analyse:\n"
                   u8"  boardgame --analyse [--moves \"A2-B2 D3-C3 ...\"] [--position \"ZEILEN SEITE\"] "
                   u8"[--depth N] [--computer]\n");
+#ifdef MORBASK_SELBSTSPIEL
+  std::cerr << U8(u8"  boardgame --selfplay [--moves \"A2-B2 D3-C3 ...\"] [--depth N] [--draw-if-black-has-none]\n");
+#endif
   return 1;
 }
