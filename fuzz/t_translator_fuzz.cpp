@@ -194,7 +194,7 @@ class TSTextLeser {
       ++i;
       if (i >= t.size() || t[i] != '(') break;
     }
-    Pruefen(OhneKlammern(t.substr(i)), "Zielzustand mit Klammer", ganz);
+    Pruefen(OhneKlammern(t.substr(i)), "nach den Befehlen mehr als ein Zielzustand", ganz);
   }
 
   std::string_view s_;
