@@ -5,6 +5,7 @@
 #include "SDatei.h"
 #include "SSchreiber.h"
 
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -464,7 +465,8 @@ TUebersetzung::TUebersetzung(const AnsiString& TText, std::uint64_t Grenze) {
   // Before anything of the expansion exists: a few lines of groups can
   // describe more combined states than any machine can hold.
   const std::uint64_t deklariert = SDateiTextLaenge(Maschine_);
-  Groesse_ = deklariert + Erzeugung_->Groesse(Grenze > deklariert ? Grenze - deklariert : 0);
+  const std::uint64_t erzeugt = Erzeugung_->Groesse(Grenze > deklariert ? Grenze - deklariert : 0);
+  if (__builtin_add_overflow(deklariert, erzeugt, &Groesse_)) Groesse_ = std::numeric_limits<std::uint64_t>::max();
   if (Groesse_ > Grenze) throw EUebersetzungZuGross(Groesse_, Grenze, Erzeugung_->AnzahlKombinationen());
 }
 
