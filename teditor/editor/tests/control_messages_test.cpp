@@ -26,15 +26,15 @@ class TProtokollMemo : public TNewColorMemo {
   std::vector<std::string> protokoll;
 };
 
-class ControlTest : public testing::Test {
+class EditorControl : public testing::Test {
  protected:
-  ControlTest() {
+  EditorControl() {
     form = new TForm(nullptr);
     form->SetBounds(0, 0, 400, 400);
     memo = new TProtokollMemo(form);
     memo->SetParent(form);
   }
-  ~ControlTest() override {
+  ~EditorControl() override {
     DestroyCaret();
     TObject::Free(form);
   }
@@ -43,7 +43,7 @@ class ControlTest : public testing::Test {
   TProtokollMemo* memo;
 };
 
-TEST_F(ControlTest, IsMadeAsTheDesignSays) {
+TEST_F(EditorControl, IsMadeAsTheDesignSays) {
   EXPECT_EQ(memo->Width(), 300);
   EXPECT_EQ(memo->Height(), 300);
   EXPECT_EQ(memo->Color(), clWindow);
@@ -68,7 +68,7 @@ TEST_F(ControlTest, IsMadeAsTheDesignSays) {
   EXPECT_EQ(memo->Margin.Color, clBtnFace);
 }
 
-TEST_F(ControlTest, AnswersDialogCodesAndErasesNothing) {
+TEST_F(EditorControl, AnswersDialogCodesAndErasesNothing) {
   EXPECT_EQ(memo->Perform(WM_GETDLGCODE), 13);
   // The background is not filled: a pixel drawn before stays.
   memo->Canvas()->SetPixel(5, 5, clRed);
@@ -76,7 +76,7 @@ TEST_F(ControlTest, AnswersDialogCodesAndErasesNothing) {
   EXPECT_EQ(memo->Canvas()->Pixel(5, 5), clRed);
 }
 
-TEST_F(ControlTest, FocusMeasuresTheFontAndPlacesTheCaret) {
+TEST_F(EditorControl, FocusMeasuresTheFontAndPlacesTheCaret) {
   form->Show();
   Setzen(*memo, "abc\nde|f");
   memo->KeyIsDown = true;
@@ -97,7 +97,7 @@ TEST_F(ControlTest, FocusMeasuresTheFontAndPlacesTheCaret) {
   EXPECT_EQ(CaretState().Owner, nullptr);
 }
 
-TEST_F(ControlTest, OneStrokeRunsKeyCommandKeyDownCharacterKeyPressUndoStepKeyUp) {
+TEST_F(EditorControl, OneStrokeRunsKeyCommandKeyDownCharacterKeyPressUndoStepKeyUp) {
   Setzen(*memo, "x|");
   std::vector<std::string>& log = memo->protokoll;
   auto zustand = [&] {
@@ -129,7 +129,7 @@ TEST_F(ControlTest, OneStrokeRunsKeyCommandKeyDownCharacterKeyPressUndoStepKeyUp
   EXPECT_EQ(log[4], "OnKeyDown 65: 2 lines, caret 1,0, 2 states, key down");
 }
 
-TEST_F(ControlTest, CtrlSpaceAsksForThePopupAndTypesNoSpace) {
+TEST_F(EditorControl, CtrlSpaceAsksForThePopupAndTypesNoSpace) {
   Setzen(*memo, "ab|");
   TMemoTreiber treiber(*memo);
   memo->protokoll.clear();
@@ -138,7 +138,7 @@ TEST_F(ControlTest, CtrlSpaceAsksForThePopupAndTypesNoSpace) {
   EXPECT_EQ(Zeigen(*memo), "ab|");
 }
 
-TEST_F(ControlTest, ClipboardIsThePlatformsAndKeepsEveryByte) {
+TEST_F(EditorControl, ClipboardIsThePlatformsAndKeepsEveryByte) {
   AnsiString alle;
   for (int b = 0; b < 256; ++b)
     if (b != '\r' && b != '\n') alle += static_cast<char>(b);
@@ -155,7 +155,7 @@ TEST_F(ControlTest, ClipboardIsThePlatformsAndKeepsEveryByte) {
   EXPECT_EQ(memo->Lines[0], "") << "nothing to paste";
 }
 
-TEST_F(ControlTest, KeysSetTheWindowScrollBarsAndFollowTheCaret) {
+TEST_F(EditorControl, KeysSetTheWindowScrollBarsAndFollowTheCaret) {
   AnsiString text;
   for (int i = 0; i < 100; ++i) text += "Zeile " + IntToStr(i) + (i == 40 ? AnsiString(80, 'x') : "") + "\r\n";
   memo->Lines.SetText(text);
@@ -192,7 +192,7 @@ TEST_F(ControlTest, KeysSetTheWindowScrollBarsAndFollowTheCaret) {
   EXPECT_EQ(memo->HScroll, 0);
 }
 
-TEST_F(ControlTest, AWholeNewTextIsPaintedAndStartsAfresh) {
+TEST_F(EditorControl, AWholeNewTextIsPaintedAndStartsAfresh) {
   Setzen(*memo, "abc\nd|ef");
   memo->SetVScroll(1);
   memo->protokoll.clear();
@@ -203,7 +203,7 @@ TEST_F(ControlTest, AWholeNewTextIsPaintedAndStartsAfresh) {
   EXPECT_EQ(GetScrollPos(memo, SB_VERT), 0);
 }
 
-TEST_F(ControlTest, AltGrCharactersThroughKeyMessagesArriveOnce) {
+TEST_F(EditorControl, AltGrCharactersThroughKeyMessagesArriveOnce) {
   Setzen(*memo, "x|");
   TMemoTreiber treiber(*memo);
   treiber.Senden(Druck('Q', kCtrlAlt, '@'));
@@ -213,7 +213,7 @@ TEST_F(ControlTest, AltGrCharactersThroughKeyMessagesArriveOnce) {
   EXPECT_EQ(memo->Lines[0], "x@|\xE9");
 }
 
-TEST_F(ControlTest, PaintsTheVisibleLines) {
+TEST_F(EditorControl, PaintsTheVisibleLines) {
   form->Show();
   memo->Lines.SetText("WWWW\r\n\r\nWW");
   memo->Repaint();

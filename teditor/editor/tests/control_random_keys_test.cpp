@@ -29,7 +29,7 @@ namespace {
   return ::testing::AssertionSuccess();
 }
 
-TEST(ControlRandomKeys, ControlAgreesWithTheLiteralModelAfterEveryMessage) {
+TEST(EditorControlRandomKeys, ControlAgreesWithTheLiteralModelAfterEveryMessage) {
   TForm* form = new TForm(nullptr);
   form->SetBounds(0, 0, 400, 400);
   for (unsigned seed = 101; seed <= 104; ++seed) {
