@@ -2,6 +2,7 @@
 
 #include "ControlInternals.h"
 #include "EventGuard.h"
+#include "KeyTranslation.h"
 #include "QtConvert.h"
 #include "QtStartup.h"
 
@@ -28,73 +29,6 @@ unsigned ButtonKeys(Qt::MouseButtons buttons) {
   if (buttons & Qt::RightButton) k |= MK_RBUTTON;
   if (buttons & Qt::MiddleButton) k |= MK_MBUTTON;
   return k;
-}
-
-// The virtual key code of a Qt key (0 when it has none).
-int VirtualKeyOf(const QKeyEvent* e) {
-  const int key = e->key();
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-    if (e->modifiers() & Qt::KeypadModifier) return 0x60 + (key - Qt::Key_0);
-    return '0' + (key - Qt::Key_0);
-  }
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + (key - Qt::Key_F1);
-  switch (key) {
-    case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_Pause: return 0x13;
-    case Qt::Key_CapsLock: return 0x14;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Asterisk: return (e->modifiers() & Qt::KeypadModifier) ? 0x6A : 0xBB;
-    case Qt::Key_Plus: return (e->modifiers() & Qt::KeypadModifier) ? 0x6B : 0xBB;
-    case Qt::Key_Minus: return (e->modifiers() & Qt::KeypadModifier) ? 0x6D : 0xBD;
-    case Qt::Key_Period: return (e->modifiers() & Qt::KeypadModifier) ? 0x6E : 0xBE;
-    case Qt::Key_Slash: return (e->modifiers() & Qt::KeypadModifier) ? 0x6F : 0xBF;
-    case Qt::Key_Comma: return 0xBC;
-    case Qt::Key_Semicolon: return 0xBA;
-    case Qt::Key_Apostrophe:
-    case Qt::Key_NumberSign: return 0xBF;
-    case Qt::Key_Adiaeresis: return 0xDE;
-    case Qt::Key_Odiaeresis: return 0xC0;
-    case Qt::Key_Udiaeresis: return 0xBA;
-    case Qt::Key_ssharp: return 0xDB;
-    case Qt::Key_Less:
-    case Qt::Key_Greater: return 0xE2;
-    default: return 0;
-  }
-}
-
-// The Windows-1252 character a key types, or 0.
-int CharOf(const QKeyEvent* e) {
-  const QString text = e->text();
-  if (text.isEmpty()) return 0;
-  const int c = UnicodeToAnsiChar(text.at(0).unicode());
-  return c < 0 ? 0 : c;
-}
-
-LPARAM KeyData(const QKeyEvent* e, bool up) {
-  LPARAM data = 1 | (static_cast<LPARAM>(e->nativeScanCode() & 0xFF) << 16);
-  if (e->modifiers() & Qt::AltModifier) data |= KF_ALTDOWN_BIT;
-  if (up) data |= KF_REPEAT_BIT | KF_UP_BIT;
-  else if (e->isAutoRepeat()) data |= KF_REPEAT_BIT;
-  return data;
 }
 
 bool IsInput(QEvent::Type t) {
@@ -145,7 +79,7 @@ bool WidgetBridge::ForwardPending(TMessage& m) {
     // (which may have been changed); other keys with their WM_KEYDOWN.
     auto* ke = static_cast<QKeyEvent*>(pending_);
     if (forwardOnChar_ != (m.Msg == WM_CHAR)) return false;
-    if (m.Msg == WM_CHAR && static_cast<int>(m.WParam & 0xFF) != CharOf(ke)) {
+    if (m.Msg == WM_CHAR && TranslateKeyEvent(*ke).character != static_cast<unsigned char>(m.WParam & 0xFF)) {
       pendingDone_ = true;
       const QString text = ToQString(AnsiString(1, static_cast<char>(m.WParam & 0xFF)));
       QKeyEvent changed(QEvent::KeyPress, 0, ke->modifiers(), text);
@@ -214,11 +148,11 @@ bool WidgetBridge::TranslateWheel(QEvent* e) {
 
 bool WidgetBridge::TranslateKey(QEvent* e) {
   auto* ke = static_cast<QKeyEvent*>(e);
-  const int vk = VirtualKeyOf(ke);
-  const bool alt = ke->modifiers() & Qt::AltModifier;
+  const KeyMessages key = TranslateKeyEvent(*ke);
+  const int vk = key.virtualKey;
   e->accept();
   if (e->type() == QEvent::KeyRelease) {
-    if (vk) Dispatch(e, alt ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(vk), KeyData(ke, true));
+    Dispatch(e, key.keyMessage, static_cast<WPARAM>(vk), key.keyData);
     return true;
   }
   QPointer<QWidget> guard(AsWidget());
@@ -242,13 +176,11 @@ bool WidgetBridge::TranslateKey(QEvent* e) {
       if (used || !guard) return true;
     }
   }
-  const int ch = CharOf(ke);
-  forwardOnChar_ = ch != 0;
-  if (vk) {
-    Dispatch(e, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(vk), KeyData(ke, false));
-    if (!guard) return true;
-  }
-  if (ch && !alt) Dispatch(e, WM_CHAR, static_cast<WPARAM>(ch), KeyData(ke, false));
+  // A key that types a character reaches a standard widget with its WM_CHAR.
+  forwardOnChar_ = key.character.has_value();
+  Dispatch(e, key.keyMessage, static_cast<WPARAM>(vk), key.keyData);
+  if (!guard) return true;
+  if (key.character) Dispatch(e, WM_CHAR, static_cast<WPARAM>(*key.character), key.keyData);
   return true;
 }
 

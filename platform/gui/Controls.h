@@ -15,8 +15,9 @@
 //
 // Each control owns a Qt widget, created with the control and freed with
 // it; the layer reaches it through ControlInternals.h, programs never do. A
-// windowed control frees its child controls when it is freed. Qt's events are translated into window messages (TMessage with
-// WM_... numbers) and sent through the virtual WndProc; its base handling
+// windowed control frees its child controls when it is freed. Qt's events
+// are translated into window messages (TMessage with WM_... numbers) and
+// sent through the virtual WndProc; its base handling
 // calls the dynamic handlers (MouseDown, KeyDown, DoEnter, Click, ...) which
 // fire the On... events. A control that overrides WndProc sees every message
 // first and passes on what it does not handle. Perform() sends a message

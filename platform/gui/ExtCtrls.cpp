@@ -157,6 +157,18 @@ void TSplitter::Paint() {
 }
 
 TControl* TSplitter::FindControl() const {
+  if (!resizeControl_) return Neighbour();
+  if (!Parent()) return nullptr;
+  // Only compared, never followed, until it is found among the parent's
+  // controls: a control that went away leaves the pointer dangling.
+  for (int i = 0; i < Parent()->ControlCount(); ++i) {
+    TControl* c = Parent()->Controls(i);
+    if (c == resizeControl_) return c->Visible() ? c : nullptr;
+  }
+  return nullptr;
+}
+
+TControl* TSplitter::Neighbour() const {
   if (!Parent()) return nullptr;
   TPoint p = Point(Left(), Top());
   switch (Align()) {

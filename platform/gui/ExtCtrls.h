@@ -10,8 +10,9 @@
 //              repaints it.
 // TSplitter  - a bar between aligned controls. Dragging it resizes the
 //              control next to it on its aligned side (the one touching the
-//              splitter's outer edge), within MinSize and the room left by
-//              the other aligned controls. OnCanResize may refuse a size;
+//              splitter's outer edge), or the control ResizeControl names,
+//              within MinSize and the room left by the other aligned
+//              controls. OnCanResize may refuse a size;
 //              ResizeStyle rsUpdate resizes while dragging, rsPattern shows
 //              a hatched line and resizes on release.
 // TTimer     - OnTimer every Interval milliseconds while Enabled. Ticks
@@ -93,6 +94,11 @@ class TSplitter : public TGraphicControl {
   void SetResizeStyle(TResizeStyle value) { resizeStyle_ = value; }
   bool AutoSnap() const { return autoSnap_; }
   void SetAutoSnap(bool value) { autoSnap_ = value; }
+  // The control a drag resizes; null (the default) means the neighbour on
+  // the aligned side. A named control that is hidden or no longer on the
+  // splitter's parent is not resized, and neither is any other.
+  TControl* ResizeControl() const { return resizeControl_; }
+  void SetResizeControl(TControl* control) { resizeControl_ = control; }
   // The control a drag would resize, or null.
   TControl* FindControl() const;
 
@@ -108,6 +114,7 @@ class TSplitter : public TGraphicControl {
 
  private:
   bool Horizontal() const { return Align() == alLeft || Align() == alRight; }
+  TControl* Neighbour() const;
   int ControlSize() const;
   int CalcNewSize(int x, int y) const;
   void UpdateControlSize();
@@ -117,6 +124,7 @@ class TSplitter : public TGraphicControl {
   int minSize_ = 30;
   TResizeStyle resizeStyle_ = rsPattern;
   bool autoSnap_ = true;
+  TControl* resizeControl_ = nullptr;
   TControl* control_ = nullptr;
   TPoint downPos_;
   int maxSize_ = 0;

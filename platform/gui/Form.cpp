@@ -22,6 +22,7 @@ TForm::TForm(TComponent* Owner) : TCustomControl(Owner, NewPlainWidget(this, Qt:
   SetParentFont(false);
   WidgetOf(this)->setFocusPolicy(Qt::StrongFocus);
   SetBounds(0, 0, 320, 240);
+  constraints_.OnChange = [this](TObject*) { SetBounds(Left(), Top(), Width(), Height()); };
 }
 
 TForm::~TForm() {
@@ -44,12 +45,19 @@ TRect TForm::ClientRect() const {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-  TCustomControl::SetBounds(left, top, width, height);
+  TCustomControl::SetBounds(left, top, constraints_.ConstrainWidth(width), constraints_.ConstrainHeight(height));
   const TRect c = ClientRect();
   WidgetOf(this)->move(Left(), Top());
   if (borderStyle_ == bsSizeable || borderStyle_ == bsNone) {
-    WidgetOf(this)->setMinimumSize(0, 0);
-    WidgetOf(this)->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The window system's window holds the client area: the limits less
+    // the frame. A minimum above the maximum wins.
+    const TSize f = FrameSize();
+    const int minW = constraints_.MinWidth(), minH = constraints_.MinHeight();
+    const int maxW = constraints_.MaxWidth() > 0 ? std::max(constraints_.MaxWidth(), minW) : 0;
+    const int maxH = constraints_.MaxHeight() > 0 ? std::max(constraints_.MaxHeight(), minH) : 0;
+    auto inside = [](int limit, int frame, int none) { return limit > 0 ? std::max(0, limit - frame) : none; };
+    WidgetOf(this)->setMinimumSize(inside(minW, f.cx, 0), inside(minH, f.cy, 0));
+    WidgetOf(this)->setMaximumSize(inside(maxW, f.cx, QWIDGETSIZE_MAX), inside(maxH, f.cy, QWIDGETSIZE_MAX));
     WidgetOf(this)->resize(c.Right, c.Bottom);
   } else {
     WidgetOf(this)->setFixedSize(c.Right, c.Bottom);
@@ -258,8 +266,47 @@ void TForm::DoDestroy() {
   }
 }
 
-void TForm::DoShow() { FireEvent(OnShow, this); }
-void TForm::DoHide() { FireEvent(OnHide, this); }
+void TForm::DoShow() {
+  try {
+    FireEvent(OnShow, this);
+  } catch (...) {
+    Application->HandleException(this);
+  }
+}
+
+void TForm::DoHide() {
+  try {
+    FireEvent(OnHide, this);
+  } catch (...) {
+    Application->HandleException(this);
+  }
+}
 void TForm::Paint() { FireEvent(OnPaint, this); }
 
 TForm* GetParentForm(const TControl* control) { return dynamic_cast<TForm*>(TopWindowOf(control)); }
+
+// ===========================================================================
+// TSizeConstraints
+
+void TSizeConstraints::Set(int& field, int value) {
+  value = std::max(0, value);
+  if (field == value) return;
+  field = value;
+  FireEvent(OnChange, this);
+}
+
+int TSizeConstraints::Constrain(int size, int min, int max) {
+  if (max > 0 && size > max) size = max;
+  if (min > 0 && size < min) size = min;
+  return size;
+}
+
+void TSizeConstraints::Assign(const TPersistent& source) {
+  const auto* other = dynamic_cast<const TSizeConstraints*>(&source);
+  if (!other) return TPersistent::Assign(source);
+  minWidth_ = other->minWidth_;
+  minHeight_ = other->minHeight_;
+  maxWidth_ = other->maxWidth_;
+  maxHeight_ = other->maxHeight_;
+  FireEvent(OnChange, this);
+}

@@ -20,6 +20,8 @@
 //                 descendant (CreateParams, Paint, ActivateHint).
 // TRegion       - a window region (ellipses and polygons, united) for
 //                 SetWindowRegion.
+// TSizeConstraints - the smallest and largest outer size of a form
+//                 (Constraints); the window system's window keeps to them too.
 //
 // Initialize installs the real message box behind MessageBox/ShowMessage
 // (unless a test installed its own presenter) and the asynchronous key
@@ -83,6 +85,34 @@ class TRegion {
   std::unique_ptr<RegionData> data_;
 };
 
+// Limits of an outer size in pixels; 0 is no limit. A minimum above the
+// maximum wins. OnChange tells the owner to apply them.
+class TSizeConstraints : public TPersistent {
+ public:
+  int MinWidth() const { return minWidth_; }
+  void SetMinWidth(int value) { Set(minWidth_, value); }
+  int MinHeight() const { return minHeight_; }
+  void SetMinHeight(int value) { Set(minHeight_, value); }
+  int MaxWidth() const { return maxWidth_; }
+  void SetMaxWidth(int value) { Set(maxWidth_, value); }
+  int MaxHeight() const { return maxHeight_; }
+  void SetMaxHeight(int value) { Set(maxHeight_, value); }
+
+  // The size kept within the limits.
+  int ConstrainWidth(int width) const { return Constrain(width, minWidth_, maxWidth_); }
+  int ConstrainHeight(int height) const { return Constrain(height, minHeight_, maxHeight_); }
+
+  void Assign(const TPersistent& source) override;
+
+  TNotifyEvent OnChange;
+
+ private:
+  void Set(int& field, int value);
+  static int Constrain(int size, int min, int max);
+
+  int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 0, maxHeight_ = 0;
+};
+
 class TForm : public TCustomControl {
  public:
   explicit TForm(TComponent* Owner);
@@ -97,6 +127,8 @@ class TForm : public TCustomControl {
   void SetPosition(TPosition position) { position_ = position; }
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
+  // The form's outer size stays within these, also when the user sizes it.
+  TSizeConstraints* Constraints() { return &constraints_; }
   // Defined in FormStyles.cpp: always on top, and whether the window system
   // may close the form (its close button, the system menu, Alt+F4); with the
   // close command disabled only the program closes it.
@@ -158,6 +190,7 @@ class TForm : public TCustomControl {
   void Place();
   TSize FrameSize() const;
 
+  TSizeConstraints constraints_;
   TBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
   bool keyPreview_ = false;

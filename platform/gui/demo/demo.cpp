@@ -1,7 +1,8 @@
 // Opens a form with a few of the layer's controls: aligned panels with a
 // splitter, an owner-drawn list, a painted box with every canvas primitive,
 // a grid, a spin edit, labels, a button, a shape, a blinking timer, and a
-// hint shown a moment after start.
+// hint shown a moment after start. With "--keys" a key probe takes the focus
+// and prints every key message it receives on standard output.
 
 #include "Dialogs.h"
 #include "ExtCtrls.h"
@@ -11,6 +12,8 @@
 #include "StdCtrls.h"
 
 #include <QCursor>
+
+#include <cstdio>
 
 namespace {
 
@@ -243,6 +246,39 @@ class TBubbleHint : public THintWindow {
   int textX_ = 0, textY_ = 0;
 };
 
+// Prints each key message as the window procedure sees it: the message, the
+// virtual key, the shift state of the key data, the character.
+class TKeyProbe : public TCustomControl {
+ public:
+  explicit TKeyProbe(TComponent* owner) : TCustomControl(owner) { SetTabStop(true); }
+  void WndProc(TMessage& m) override {
+    const char* name = nullptr;
+    switch (m.Msg) {
+      case WM_GETDLGCODE: m.Result = DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB; return;
+      case WM_KEYDOWN: name = "WM_KEYDOWN"; break;
+      case WM_KEYUP: name = "WM_KEYUP"; break;
+      case WM_SYSKEYDOWN: name = "WM_SYSKEYDOWN"; break;
+      case WM_SYSKEYUP: name = "WM_SYSKEYUP"; break;
+      case WM_CHAR: name = "WM_CHAR"; break;
+      default: break;
+    }
+    if (name) {
+      const TShiftState shift = KeyDataToShiftState(m.LParam);
+      std::printf("%s %u%s%s%s\n", name, static_cast<unsigned>(m.WParam), shift.Contains(ssShift) ? " shift" : "",
+                  shift.Contains(ssCtrl) ? " ctrl" : "", shift.Contains(ssAlt) ? " alt" : "");
+      std::fflush(stdout);
+    }
+    TCustomControl::WndProc(m);
+  }
+
+ protected:
+  void Paint() override {
+    Canvas()->Brush()->SetColor(Focused() ? clInfoBk : clWindow);
+    Canvas()->FillRect(ClientRect());
+    Canvas()->TextOut(4, 4, "Tasten-Sonde");
+  }
+};
+
 TDemoForm* DemoForm = nullptr;
 
 }  // namespace
@@ -250,14 +286,23 @@ TDemoForm* DemoForm = nullptr;
 int main(int argc, char** argv) {
   // "--bubble" shows hints in the shaped window.
   // "--message" shows a message box a moment after start.
+  // "--keys" prints the key messages of a focused probe.
   bool showMessage = false;
+  bool keys = false;
   for (int i = 1; i < argc; ++i) {
     if (AnsiString(argv[i]) == "--bubble") SetHintWindowClass<TBubbleHint>();
     if (AnsiString(argv[i]) == "--message") showMessage = true;
+    if (AnsiString(argv[i]) == "--keys") keys = true;
   }
   Application->Initialize(argc, argv);
   Application->SetTitle("Plattform-Demo");
   Application->CreateForm(DemoForm);
+  if (keys) {
+    auto* probe = new TKeyProbe(DemoForm);
+    probe->SetParent(DemoForm);
+    probe->SetBounds(8, 34, 120, 40);
+    DemoForm->SetActiveControl(probe);
+  }
   // A hint shown a moment after start, as if the mouse had rested there.
   auto* once = new TTimer(Application);
   once->SetInterval(700);

@@ -166,4 +166,44 @@ TEST_F(SplitterTest, PatternStyleResizesOnReleaseUpdateStyleWhileDragging) {
   EXPECT_EQ(bottom->Height(), 130);
 }
 
+TEST_F(Layout, ASplitterToldWhichControlItResizesLeavesItsNeighbourAlone) {
+  TPanel* moves = Add(alBottom, 100);   // nearest the bottom edge
+  TPanel* message = Add(alBottom, 20);  // the line above it, next to the splitter
+  auto* splitter = new TSplitter(form);
+  splitter->SetParent(form);
+  splitter->SetAlign(alBottom);
+  splitter->SetHeight(2);
+  TPanel* client = Add(alClient, 0);
+  auto drag = [&](int dy) {
+    splitter->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 1));
+    splitter->Perform(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 1 + dy));
+    splitter->Perform(WM_LBUTTONUP, 0, MAKELPARAM(10, 1 + dy));
+  };
+  EXPECT_EQ(splitter->FindControl(), message) << "without a name the neighbour";
+
+  splitter->SetResizeControl(moves);
+  EXPECT_EQ(splitter->FindControl(), moves);
+  drag(-30);
+  EXPECT_EQ(moves->BoundsRect(), Rect(0, 70, 300, 200));
+  EXPECT_EQ(message->BoundsRect(), Rect(0, 50, 300, 70));
+  EXPECT_EQ(splitter->BoundsRect(), Rect(0, 48, 300, 50));
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 0, 300, 48));
+
+  // A hidden control is not resized, and neither is the neighbour instead.
+  moves->Hide();
+  EXPECT_EQ(splitter->FindControl(), nullptr);
+  drag(-10);
+  EXPECT_EQ(message->Height(), 20);
+  moves->Show();
+
+  // Nor is one that went away.
+  TObject::Free(moves);
+  EXPECT_EQ(splitter->FindControl(), nullptr);
+  drag(-10);
+  EXPECT_EQ(message->Height(), 20);
+
+  splitter->SetResizeControl(nullptr);
+  EXPECT_EQ(splitter->FindControl(), message);
+}
+
 }  // namespace
