@@ -46,9 +46,9 @@ class TMemoDemo : public TForm {
     memo->Margin.SetBookmark(1, 2);
     memo->Margin.SetBookmark(7, 7);
     // "Rot Gr\xFCn" in the transition line selected, the caret at its end.
-    memo->SelStart = memo->PosToOffset(24, 7);
+    memo->SelStart = memo->PosToOffset(23, 7);
     memo->SelLength = 8;
-    memo->CaretX = 32;
+    memo->CaretX = 31;
     memo->CaretY = 7;
   }
   TNewColorMemo* memo;
@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
   Application->CreateForm(Demo);
   Demo->Show();
   Demo->memo->SetFocus();
+  // Without a window manager the focus may never arrive; the font is
+  // measured as on focus all the same.
+  Demo->memo->MeasureFont();
   if (gescrollt) {
     Demo->memo->UpdateScrollRanges();
     Demo->memo->SetVScroll(4);
