@@ -7,6 +7,7 @@
 //   its repaint, alternating with one line up; the view in the middle.
 // Drag/<lines>: a mouse move with the left button down (a selecting drag)
 //   inside the view, with its repaint.
+// Paint/<lines>: one repaint of the view in the file's middle.
 // Keystroke/<lines>: one typed character (key down, character, key up)
 //   through the window procedure with its repaint, in the view's middle.
 // EditAboveView/<lines>: a character typed on line 10 while the view shows
@@ -110,6 +111,13 @@ void Drag(benchmark::State& state) {
   a.memo->Perform(WM_LBUTTONUP, 0, MAKELPARAM(100, 200));
 }
 BENCHMARK(Drag)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void Paint(benchmark::State& state) {
+  TAufbau a(Datei(static_cast<int>(state.range(0))));
+  a.Mitte();
+  for (auto _ : state) a.memo->PaintText();
+}
+BENCHMARK(Paint)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void Keystroke(benchmark::State& state) {
   TAufbau a(Datei(static_cast<int>(state.range(0))));
