@@ -142,3 +142,15 @@ TEST_F(EditorPainting, WithoutHighLightPlainTextWithPrefix) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorPainting, AHighlighterRemovedIsForgotten) {
+  Text("alpha");
+  TObject::Free(hl);
+  EXPECT_EQ(memo->Highlighter(), nullptr);
+  memo->Repaint();
+  EXPECT_EQ(memo->Canvas()->Pixel(20, 100), ColorToRGB(clWindow)) << "the notice's plain area, no margin";
+}
+
+}  // namespace
