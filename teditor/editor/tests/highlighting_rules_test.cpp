@@ -4,6 +4,8 @@
 // y symbol; upper case when selected; '.' a column no piece covered.
 
 #include "BlockStaende.h"
+#include "MemoTestHilfen.h"
+#include "ZufallsTasten.h"
 #include "WortGrenzen.h"
 #include "ZeilenZerleger.h"
 
@@ -176,6 +178,38 @@ TEST(HighlightingRules, KeptBlockStatesEqualTheFullScanThroughRandomEdits) {
       std::vector<std::string_view> neu(neueZeilen.begin(), neueZeilen.end());
       text = text.Ersetzt(von, bis, neu);
       staende.Ersetzt(von, bis, static_cast<int>(neu.size()));
+    }
+  }
+}
+
+TEST(HighlightingRules, TheEditorsBlockStatesFollowEveryEditUndoAndNewText) {
+  // Delimiters the random texts are full of, so that edits open and close
+  // blocks all the time.
+  TRegelnMit m;
+  m.regeln.GCom2Begin = "(#";
+  m.regeln.GCom2End = ")";
+  m.regeln.GCom1Begin = "ab";
+  m.regeln.GCom1End = "cd";
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    TKernEditor e;
+    TZufallsTasten zufall(seed);
+    e.text.Lines.SetText(zufall.LangerText());
+    for (int schritt = 0; schritt < 1500; ++schritt) {
+      const TZufallsAktion a = zufall.Naechste(e.text.Lines.Stand().Laenge());
+      switch (a.Art) {
+        case TZufallsAktion::TArt::Tasten: e.Senden(a.Tasten); break;
+        case TZufallsAktion::TArt::NeuerText: e.text.Lines.SetText(a.Text); break;
+        case TZufallsAktion::TArt::Auswahl:
+          e.text.SelStart = a.SelStart;
+          e.text.SelLength = a.SelLength;
+          break;
+        case TZufallsAktion::TArt::CaretDraussen: break;
+      }
+      const TZeilenStand& t = e.text.Lines.Stand();
+      for (int frage : {t.Count() / 2, t.Count(), static_cast<int>(static_cast<unsigned>(schritt * 7919) %
+                                                                  static_cast<unsigned>(t.Count() + 1))})
+        ASSERT_EQ(e.text.BlockStaende.AmAnfang(t, frage, m.regeln), VollerScan(t, frage, m.regeln))
+            << "seed " << seed << " step " << schritt << " line " << frage;
     }
   }
 }
