@@ -12,6 +12,7 @@ std::int32_t Auf32Bit(std::int64_t v) {
 }  // namespace
 
 TMemoText::TMemoText(TMemoFenster& fenster) : fenster_(fenster) {
+  Lines.OnErsetzt = [this](int von, int bis, int neu) { BlockStaende.Ersetzt(von, bis, neu); };
   UndoList.push_back(TUnReDo{Lines.Stand(), 0, 0});
 }
 

@@ -21,6 +21,7 @@
 // Only a real change of the text empties RedoList; releasing keys does not.
 // States share every unchanged part of the text with each other.
 
+#include "BlockStaende.h"
 #include "MemoFenster.h"
 #include "MemoZeilen.h"
 #include "Sets.h"
@@ -137,6 +138,8 @@ class TMemoText {
   std::int32_t HScroll = 0;  // pixels
   std::vector<TUnReDo> UndoList;
   std::vector<TUnReDo> RedoList;
+  // Block-comment states of the lines above the view, kept across paints.
+  TBlockStaende BlockStaende;
 
  private:
   // Replaces the characters von .. bis-1 of the whole text by v, touching

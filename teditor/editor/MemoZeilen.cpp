@@ -19,26 +19,28 @@ std::string_view TMemoZeilen::Zeile(int index) const {
   return stand_.Zeile(index);
 }
 
-void TMemoZeilen::Uebernehmen(TZeilenStand stand) {
+void TMemoZeilen::Uebernehmen(TZeilenStand stand, int von, int bis) {
+  const int alt = Count();
   stand_ = stand.Count() == 0 ? EineLeereZeile() : std::move(stand);
+  if (OnErsetzt) OnErsetzt(von, bis, bis - von + Count() - alt);
   if (OnChange) OnChange();
 }
 
 void TMemoZeilen::SetText(const AnsiString& text) {
-  Uebernehmen(TZeilenStand::AusText(text));
+  UebernehmenGanz(TZeilenStand::AusText(text));
   if (neuerText_) neuerText_();
 }
 
 void TMemoZeilen::LoadFromFile(const AnsiString& fileName) {
   TZeilenStand neu = TZeilenStand::AusText(ReadFileBytes(fileName));
-  Uebernehmen(std::move(neu));
+  UebernehmenGanz(std::move(neu));
   if (neuerText_) neuerText_();
 }
 
 void TMemoZeilen::SaveToFile(const AnsiString& fileName) const { WriteFileBytes(fileName, Text()); }
 
 void TMemoZeilen::Ersetzen(int von, int bis, const std::vector<std::string_view>& neu) {
-  Uebernehmen(stand_.Ersetzt(von, bis, neu));
+  Uebernehmen(stand_.Ersetzt(von, bis, neu), von, bis);
 }
 
-void TMemoZeilen::StandSetzen(const TZeilenStand& stand) { Uebernehmen(stand); }
+void TMemoZeilen::StandSetzen(const TZeilenStand& stand) { UebernehmenGanz(stand); }

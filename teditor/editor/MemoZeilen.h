@@ -52,9 +52,13 @@ class TMemoZeilen {
 
   // After every change, the editor's own included.
   std::function<void()> OnChange;
+  // Before OnChange: which lines changed (von .. bis-1 of the old text
+  // became `neu` lines); a whole new text or an earlier state reports all.
+  std::function<void(int von, int bis, int neu)> OnErsetzt;
 
  private:
-  void Uebernehmen(TZeilenStand stand);
+  void Uebernehmen(TZeilenStand stand, int von, int bis);
+  void UebernehmenGanz(TZeilenStand stand) { Uebernehmen(std::move(stand), 0, Count()); }
   TZeilenStand stand_;
   std::function<void()> neuerText_;
 };

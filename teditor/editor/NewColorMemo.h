@@ -18,20 +18,31 @@
 //   WM_KEYDOWN      KeyIsDown set, KeyAction
 //   WM_CHAR         the typed character
 //   WM_KEYUP        RecordUndoStep
+//   WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEWHEEL,
+//   WM_VSCROLL, WM_HSCROLL   the mouse and the scroll bars (TMemoMaus); a
+//                   press first takes the focus and measures the font when
+//                   LineHeight is 0
 // The platform then fires OnKeyDown, OnKeyPress and OnKeyUp, so one stroke
 // runs: KeyAction (with its repaint), OnKeyDown, the character (with its
 // repaint), OnKeyPress, RecordUndoStep, OnKeyUp.
 //
+// Painting: PaintText draws the visible lines with the Highlighter's fonts
+// into an off-screen picture of the client size, with the selection on
+// cyan, the caret bar while a key is held, and the margin (RandMalen), and
+// copies the picture in one step. Without a highlighter it shows only a
+// red notice. Block comments opened above the view come from the kept
+// block states (TMemoText::BlockStaende), not from a scan of the file.
+//
 // Hooks for what comes next: PaintText is virtual and is where every change
-// asks for its repaint; UpdateScrollRanges and ScrollToCaret (TMemoText)
-// set the window scroll bars; OpenKibitz is where Ctrl+Space asks for the
-// completion popup. Until the painting with highlighter and margin is there,
-// PaintText draws the visible lines plainly in the canvas font; until the
-// popup is there, OpenKibitz shows nothing.
+// asks for its repaint; OpenKibitz is where Ctrl+Space asks for the
+// completion popup; until the popup is there, it shows nothing.
 
 #include "Controls.h"
+#include "DeviceContext.h"
+#include "MemoMaus.h"
 #include "MemoTastatur.h"
 #include "MemoText.h"
+#include "VexHighlighter.h"
 
 class TNewColorMemo : public TCustomControl, private TMemoFenster, public TMemoText {
  public:
@@ -54,6 +65,15 @@ class TNewColorMemo : public TCustomControl, private TMemoFenster, public TMemoT
   // Shows the completion popup at the caret.
   virtual void OpenKibitz();
 
+  // Not owned; may be empty. Setting it derives the character classes and
+  // repaints.
+  TVexHighlighter* Highlighter() const { return highlighter_; }
+  void SetHighlighter(TVexHighlighter* value);
+  // SymbolChars and KeywordSymbolChars from the highlighter.
+  void UpdateCharSets();
+  // Forgets a highlighter that is being removed.
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
  protected:
   void CreateParams(TCreateParams& Params) override;
   void Paint() override;
@@ -73,5 +93,13 @@ class TNewColorMemo : public TCustomControl, private TMemoFenster, public TMemoT
   void ZwischenablageSetzen(const AnsiString& text) override;
   void KibitzOeffnen() override { OpenKibitz(); }
 
+  void TextMalen(HDC bild, TVexHighlighter& h);
+  TTokenRegeln Regeln(TVexHighlighter& h) const;
+
+  // The full thumb position of a bar while it is dragged or let go.
+  std::int64_t Daumen(int bar);
+
   TMemoTastatur tastatur_{*this};
+  TMemoMaus maus_{*this};
+  TVexHighlighter* highlighter_ = nullptr;
 };

@@ -214,6 +214,8 @@ TEST_F(EditorControl, AltGrCharactersThroughKeyMessagesArriveOnce) {
 }
 
 TEST_F(EditorControl, PaintsTheVisibleLines) {
+  TVexHighlighter* hl = new TVexHighlighter(form);
+  memo->SetHighlighter(hl);
   form->Show();
   memo->Lines.SetText("WWWW\r\n\r\nWW");
   memo->Repaint();
