@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Helligkeit.h"
+#include "KeyStateThrottle.h"
 #include "SpielEndeTexte.h"
 #include "SpielTexte.h"
 
@@ -207,10 +208,10 @@ void TZentralSpielVerwaltungMorbask::Spielerwechsel(bool nachZug) {
   }
   while (AmZug(Stellung.Status)) {
     if (Menschlich(Stellung.Status)) {
-      Analyser.ZuegeAnalysieren(Stellung, Config.AlleZuegeAnzeigen ? Config.TiefeZuege : 1, false);
+      Analysieren(Config.AlleZuegeAnzeigen ? Config.TiefeZuege : 1, false);
       break;
     }
-    Analyser.ZuegeAnalysieren(Stellung, Config.TiefeKI, true);
+    Analysieren(Config.TiefeKI, true);
     TStrings* liste = ZugListe->Items();
     if (liste->Count() == 0 || liste->Strings(0) == TextAbgebrochen) break;
     // Every line of the list begins with the two fields joined by "->".
@@ -222,6 +223,14 @@ void TZentralSpielVerwaltungMorbask::Spielerwechsel(bool nachZug) {
     gezogen = true;
   }
   if (gezogen && ZugListe->Count() == 0) SpielEnde(TextKeinZugMehr);
+}
+
+void TZentralSpielVerwaltungMorbask::Analysieren(int Tiefe, bool MitSchnitt) {
+  // The search asks for three keys at every node, and each question to the
+  // window system's key state reads a clock: asked at every node, the
+  // questions alone would slow the search by a third.
+  TKeyStateThrottle drossel;
+  Analyser.ZuegeAnalysieren(Stellung, Tiefe, MitSchnitt);
 }
 
 void TZentralSpielVerwaltungMorbask::SpielEnde(const AnsiString& Text) {
