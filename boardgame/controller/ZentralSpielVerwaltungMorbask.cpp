@@ -6,6 +6,7 @@
 #include "Helligkeit.h"
 #include "KeyStateThrottle.h"
 #include "SpielEndeTexte.h"
+#include "ShowNow.h"
 #include "SpielTexte.h"
 
 namespace {
@@ -166,6 +167,9 @@ bool TZentralSpielVerwaltungMorbask::ZugSpielen(int x1, int y1, int x2, int y2) 
     Stellung.FelderAnalysieren(w0, b0, wr, br, false);
     Stellung.ZugDurchfuehren(x1, y1, x2, y2);
     SpielfeldPaint(Spielbox);
+    // On the screen before the reply is thought out: a computer game shows
+    // each move while the message loop waits for the whole game.
+    ShowOnScreenNow(Spielbox);
     Verlauf.Add(new TSpielFeldC(Stellung));
     int wert, w1, b1, frueher;
     StellungsInfosZeigen(wert, w1, b1, frueher);
