@@ -92,3 +92,5 @@ AnsiString UeberGaengeAlsText(const TArrayOfUeberGang& A, bool Mehrzeilig);
 // CR LF, in the order states, event declarations, free-standing events,
 // countdowns, switching commands, transitions.
 AnsiString SDateiText(const TMaschine& M);
+// Its length, without writing it.
+std::size_t SDateiTextLaenge(const TMaschine& M);

@@ -3,7 +3,9 @@
 #include "Dialogs.h"
 #include "NamensVerzeichnis.h"
 #include "SDatei.h"
+#include "SSchreiber.h"
 
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -55,6 +57,20 @@ TGruppenZustandsDeklaration GruppenElement(std::string_view wort) {
   return e;
 }
 
+// What the text gathered since the last "(" is being read as.
+enum class TModus {
+  SchluesselwortSuchen,
+  ZustandsDeklaration,
+  Ereignisdeklaration,
+  EreignisVerweis,
+  Countdown,
+  SteuerungsBefehl,
+  UebergangsKoerper,  // read by UebergangsSchritt
+  GruppenDeklaration,
+  GruppenZustandsDeklaration,
+  GruppenUebergangsKoerper,  // read by GruppenUebergangsSchritt
+};
+
 // One pass over the T text, character by character, building the machine's
 // lists and the group lists.
 class TScanner {
@@ -68,6 +84,7 @@ class TScanner {
   void UebergangsSchritt(char x);
   void GruppenUebergangsSchritt(char x);
   void Schliessen();
+  void ZustandEintragen(std::int32_t Gruppe, std::int32_t Stelle);
 
   // Adds a command to the current transition, else the current group
   // transition; false when neither is open (the caller then adds a
@@ -107,7 +124,7 @@ class TScanner {
   TGruppenListen& Gr_;
 
   AnsiString G_;
-  int Modus_ = 0;
+  TModus Modus_ = TModus::SchluesselwortSuchen;
   bool Klammer_ = false;
   bool Uebergang_ = false;
   bool GruppenUebergang_ = false;
@@ -160,10 +177,11 @@ void TScanner::Lesen(std::string_view Text) {
     }
     if (Klammer_ || Uebergang_ || GruppenUebergang_) {
       G_ += x;
-      if (Modus_ == 0) {
+      if (Modus_ == TModus::SchluesselwortSuchen) {
         Schluesselwort();
       } else {
-        if (Modus_ == 3 && !IstTrenner(x)) EreignisKnoten_ = EreignisIndex_.Weiter(EreignisKnoten_, x);
+        if (Modus_ == TModus::EreignisVerweis && !IstTrenner(x))
+          EreignisKnoten_ = EreignisIndex_.Weiter(EreignisKnoten_, x);
         if (IstTrenner(x)) ModusAktion();
         UebergangsSchritt(x);
         GruppenUebergangsSchritt(x);
@@ -172,7 +190,7 @@ void TScanner::Lesen(std::string_view Text) {
     }
     if (x == '(') {
       GLeeren();
-      Modus_ = 0;
+      Modus_ = TModus::SchluesselwortSuchen;
       Klammer_ = true;
     }
     if (G_.size() == 1 && IstBlank(G_[0])) GLeeren();
@@ -187,42 +205,42 @@ void TScanner::Schluesselwort() {
   if (G_.back() != ' ' || G_[0] != '#') return;
   TBefehl befehl;
   if (G_ == kZustandsDeklaration) {
-    Modus_ = 1;
+    Modus_ = TModus::ZustandsDeklaration;
     M_.Zustaende.emplace_back();
   } else if (G_ == kEreignisdeklaration) {
-    Modus_ = 2;
+    Modus_ = TModus::Ereignisdeklaration;
     M_.Ereignisdeklarationen.emplace_back();
   } else if (G_ == kEreignis) {
-    Modus_ = 3;
+    Modus_ = TModus::EreignisVerweis;
     befehl.Art = 0;
     if (!BefehlAnhaengen(befehl)) M_.Ereignisse.emplace_back();
     EreignisIndex_.Nachtragen(M_.Ereignisdeklarationen);
     EreignisKnoten_ = TNamensVerzeichnis::Wurzel;
   } else if (G_ == kCountdown) {
-    Modus_ = 4;
+    Modus_ = TModus::Countdown;
     befehl.Art = 1;
     if (!BefehlAnhaengen(befehl)) M_.Countdowns.push_back(0);
   } else if (G_ == kEin || G_ == kAus) {
-    Modus_ = 5;
+    Modus_ = TModus::SteuerungsBefehl;
     befehl.Art = 2;
     befehl.Steuerung.Schalten = G_ == kAus ? 1 : 0;
     if (!BefehlAnhaengen(befehl)) M_.SteuerungsBefehle.push_back(befehl.Steuerung);
   } else if (G_ == kUeberGang) {
-    Modus_ = 6;
+    Modus_ = TModus::UebergangsKoerper;
     M_.UeberGaenge.emplace_back();
     Klammer_ = false;
     Uebergang_ = true;
     VonGelesen_ = false;
     EreignisGelesen_ = false;
   } else if (G_ == kGruppe) {
-    Modus_ = 7;
+    Modus_ = TModus::GruppenDeklaration;
     Gr_.Gruppen.emplace_back();
   } else if (G_ == kGruppenZustand) {
-    Modus_ = 8;
+    Modus_ = TModus::GruppenZustandsDeklaration;
     Gr_.GruppenZustaende.emplace_back();
     GruppeUnbekannt_ = true;
   } else if (G_ == kGruppenUeberGang) {
-    Modus_ = 9;
+    Modus_ = TModus::GruppenUebergangsKoerper;
     Gr_.GruppenUebergaenge.emplace_back();
     Klammer_ = false;
     GruppenUebergang_ = true;
@@ -237,13 +255,13 @@ void TScanner::Schluesselwort() {
 // Runs at a separator, which is the last character of G.
 void TScanner::ModusAktion() {
   switch (Modus_) {
-    case 1:  // the name runs to the ")", blanks and line breaks included
+    case TModus::ZustandsDeklaration:  // the name runs to the ")", blanks and line breaks included
       NameVormerken(&M_.Zustaende.back().Name, G_.size() - 1);
       break;
-    case 2:
+    case TModus::Ereignisdeklaration:
       NameVormerken(&M_.Ereignisdeklarationen.back().Name, G_.size() - 1);
       break;
-    case 3: {  // searched again at every separator with the words so far
+    case TModus::EreignisVerweis: {  // searched again at every separator with the words so far
       G_.pop_back();
       const std::int32_t p = EreignisIndex_.Position(EreignisKnoten_);
       if (p < 0) Fehler("Ereignisdeklaration >" + G_ + "< wurde nicht gefunden in Zeile " + IntToStr(Zeile_));
@@ -251,10 +269,10 @@ void TScanner::ModusAktion() {
       VorgemerkteDeklaration_ = static_cast<std::size_t>(p);
       break;
     }
-    case 4:  // converted again at every separator: a blank before ")" fails
+    case TModus::Countdown:  // converted again at every separator: a blank before ")" fails
       LetzterCountdown() = CountdownWert(G_.substr(0, G_.size() - 1));
       break;
-    case 5: {
+    case TModus::SteuerungsBefehl: {
       G_.pop_back();
       TSteuerungsBefehl& s = LetzterSteuerungsBefehl();
       if (G_ == "#WO")
@@ -274,21 +292,18 @@ void TScanner::ModusAktion() {
       GLeeren();
       break;
     }
-    case 7:  // the words up to ")" run together
+    case TModus::GruppenDeklaration:  // the words up to ")" run together
       G_.pop_back();
       Gr_.Gruppen.back().Zustaende.clear();
       NameVormerken(&Gr_.Gruppen.back().Name, G_.size());
       break;
-    case 8:
+    case TModus::GruppenZustandsDeklaration:
       G_.pop_back();
       if (GruppeUnbekannt_) {
         GruppenIndex_.Nachtragen(Gr_.Gruppen, &GleichnamigeGruppeVorher_);
         const std::int32_t g = GruppenIndex_.Suchen(G_);
         if (g < 0) Fehler("Gruppe namens " + G_ + " wurde nicht gefunden in Zeile " + IntToStr(Zeile_));
-        // Every group of that name gets the state.
-        const auto stelle = static_cast<std::int32_t>(Gr_.GruppenZustaende.size() - 1);
-        for (std::int32_t h = g; h >= 0; h = GleichnamigeGruppeVorher_[static_cast<std::size_t>(h)])
-          Gr_.Gruppen[static_cast<std::size_t>(h)].Zustaende.push_back(stelle);
+        ZustandEintragen(g, static_cast<std::int32_t>(Gr_.GruppenZustaende.size() - 1));
         // Only the group's name is used later; its list of states is not copied.
         Gr_.GruppenZustaende.back().Gruppe.Name = Gr_.Gruppen[static_cast<std::size_t>(g)].Name;
         GruppeUnbekannt_ = false;
@@ -297,7 +312,9 @@ void TScanner::ModusAktion() {
         NameVormerken(&Gr_.GruppenZustaende.back().Name, G_.size());
       }
       break;
-    default:  // transition bodies are read by their own steps
+    case TModus::SchluesselwortSuchen:
+    case TModus::UebergangsKoerper:  // transition bodies are read by their own steps
+    case TModus::GruppenUebergangsKoerper:
       break;
   }
 }
@@ -349,15 +366,33 @@ void TScanner::GruppenUebergangsSchritt(char x) {
   GLeeren();
 }
 
+// Every group of that name gets the state: the first group of the name holds
+// the list, and the groups declared after it share that list from where it
+// stood at their declaration (see TGruppenDeklaration). They are tied to it
+// here, at the first state of their name after their declaration; those
+// tied before stop the walk, so each group is visited once.
+void TScanner::ZustandEintragen(std::int32_t Gruppe, std::int32_t Stelle) {
+  auto gruppe = [&](std::int32_t g) -> TGruppenDeklaration& { return Gr_.Gruppen[static_cast<std::size_t>(g)]; };
+  auto vorher = [&](std::int32_t g) { return GleichnamigeGruppeVorher_[static_cast<std::size_t>(g)]; };
+  std::int32_t h = Gruppe;
+  while (vorher(h) >= 0 && gruppe(h).TeiltListeVon < 0) h = vorher(h);
+  const std::int32_t erste = gruppe(h).TeiltListeVon < 0 ? h : gruppe(h).TeiltListeVon;
+  for (std::int32_t g = Gruppe; g != h; g = vorher(g)) {
+    gruppe(g).TeiltListeVon = erste;
+    gruppe(g).TeiltAb = gruppe(erste).Zustaende.size();
+  }
+  gruppe(erste).Zustaende.push_back(Stelle);
+}
+
 void TScanner::Schliessen() {
   GLeeren();
-  Modus_ = 0;
+  Modus_ = TModus::SchluesselwortSuchen;
   if (!Klammer_) {  // the ")" of a transition or group transition itself
     Uebergang_ = false;
     GruppenUebergang_ = false;
   }
-  if (Uebergang_) Modus_ = 6;
-  if (GruppenUebergang_) Modus_ = 9;
+  if (Uebergang_) Modus_ = TModus::UebergangsKoerper;
+  if (GruppenUebergang_) Modus_ = TModus::GruppenUebergangsKoerper;
   Klammer_ = false;
 }
 
@@ -408,27 +443,61 @@ const TEreignisdeklaration& TScanner::EreignisdeklarationNamens(const AnsiString
 
 }  // namespace
 
-TMaschine TTextEinlesen(const AnsiString& TText) {
-  TMaschine maschine;
-  TGruppenListen gruppen;
-  TScanner(maschine, gruppen).Lesen(TText);
-  TGruppenErzeugung erzeugung(gruppen, maschine);
-  erzeugung.GruppenZustaendeErzeugen();
-  erzeugung.GruppenUebergaengeErzeugen();
-  return maschine;
+void TTextEinlesen(const AnsiString& TText, TMaschine& Maschine, TGruppenListen& Gruppen) {
+  TScanner(Maschine, Gruppen).Lesen(TText);
 }
 
-AnsiString TTextUebersetzen(const AnsiString& TText) { return SDateiText(TTextEinlesen(TText)); }
+namespace {
 
-AnsiString TTextUebersetzen(const TStringList& Lines) { return TTextUebersetzen(Lines.Text()); }
+AnsiString Megabyte(std::uint64_t Bytes) { return IntToStr(static_cast<long long>((Bytes >> 20) + ((Bytes & 0xFFFFF) != 0))); }
+
+}  // namespace
+
+EUebersetzungZuGross::EUebersetzungZuGross(std::uint64_t Groesse, std::uint64_t Grenze, std::int32_t Kombinationen)
+    : Exception("Die S-Datei würde mindestens " + Megabyte(Groesse) + " MB groß werden (" + IntToStr(Kombinationen) +
+                " kombinierte Zustände); erlaubt sind höchstens " + Megabyte(Grenze) +
+                " MB. Es wurde nichts geschrieben."),
+      Groesse_(Groesse) {}
+
+TUebersetzung::TUebersetzung(const AnsiString& TText, std::uint64_t Grenze) {
+  TTextEinlesen(TText, Maschine_, Gruppen_);
+  Erzeugung_.emplace(Gruppen_);
+  // Before anything of the expansion exists: a few lines of groups can
+  // describe more combined states than any machine can hold.
+  const std::uint64_t deklariert = SDateiTextLaenge(Maschine_);
+  const std::uint64_t erzeugt = Erzeugung_->Groesse(Grenze > deklariert ? Grenze - deklariert : 0);
+  if (__builtin_add_overflow(deklariert, erzeugt, &Groesse_)) Groesse_ = std::numeric_limits<std::uint64_t>::max();
+  if (Groesse_ > Grenze) throw EUebersetzungZuGross(Groesse_, Grenze, Erzeugung_->AnzahlKombinationen());
+}
+
+void TUebersetzung::Schreiben(TSAusgabe& Ziel) {
+  SSchreiber::DateiAnhaengen(
+      Ziel, Maschine_, [&](TSAusgabe& z) { Erzeugung_->GruppenZustaendeErzeugen(z); },
+      [&](TSAusgabe& z) { Erzeugung_->GruppenUebergaengeErzeugen(z); });
+}
+
+AnsiString TTextUebersetzen(const AnsiString& TText, std::uint64_t Grenze) {
+  TUebersetzung uebersetzung(TText, Grenze);
+  TSAusgabe ausgabe;
+  ausgabe.Reservieren(uebersetzung.Groesse());
+  uebersetzung.Schreiben(ausgabe);
+  return std::move(ausgabe.Text());
+}
+
+AnsiString TTextUebersetzen(const TStringList& Lines, std::uint64_t Grenze) {
+  return TTextUebersetzen(Lines.Text(), Grenze);
+}
 
 void Uebersetzen(const AnsiString& DateiName, const TStringList& Lines) {
-  AnsiString sText;
+  std::optional<TUebersetzung> uebersetzung;
   try {
-    sText = TTextUebersetzen(Lines);
+    uebersetzung.emplace(Lines.Text());
   } catch (const ESprachFehler& e) {
     ShowMessage(e.Message());
     return;
+  } catch (const EUebersetzungZuGross& e) {
+    ShowMessage(e.Message());
+    return;
   }
-  SDateiSchreiben(SDateiName(DateiName), sText);
+  SDateiSchreiben(SDateiName(DateiName), *uebersetzung);
 }

@@ -4,13 +4,14 @@
 #include "AnsiString.h"
 #include "BatchModus.h"
 
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[]) {
-  if (IstBatchAufruf(argc, argv)) return BatchModus(argc, argv);
-  std::fputs(U8(u8"teditor: das Editorfenster ist in diesem Build noch nicht enthalten; "
-                u8"zum Übersetzen: teditor --translate DATEI.t (mehr: teditor --help)\n")
-                 .c_str(),
-             stderr);
+  const std::vector<std::string> argumente(argv + 1, argv + argc);
+  if (IstBatchAufruf(argumente)) return BatchModus(argumente, std::cin, std::cout, std::cerr);
+  std::cerr << U8(u8"teditor: das Editorfenster ist in diesem Build noch nicht enthalten; "
+                  u8"zum Übersetzen: teditor --translate DATEI.t (mehr: teditor --help)\n");
   return 1;
 }

@@ -149,34 +149,34 @@ void TReferenzAnalyser::ZugSuchen(const TSpielFeldC& Stellung, bool SchwarzAmZug
 namespace {
 
 void Verlust(AnsiString& zeile, int w0, int b0, int w1, int b1) {
-  if (w0 > w1) zeile += ZahlMitVorzeichen(w1 - w0) + " \\Ge    ";
-  if (b0 > b1) zeile += ZahlMitVorzeichen(b1 - b0) + " \\Be    ";
+  if (w0 > w1) zeile += ZahlMitVorzeichen(w1 - w0) + " " + mkGetreuer + "    ";
+  if (b0 > b1) zeile += ZahlMitVorzeichen(b1 - b0) + " " + mkBelagerer + "    ";
 }
 
 void Raumtexte(AnsiString& zeile, int wr0, int br0, int wr1, int br1) {
   if (wr0 > wr1) {
     if (wr0 - wr1 == 1)
-      zeile += " 1 Feld weniger für  \\W    erreichbar; ";
+      zeile += AnsiString(" 1 Feld weniger für  ") + mkWeiss + "    erreichbar; ";
     else
-      zeile += " " + ZahlMitVorzeichen(wr0 - wr1) + " Felder weniger für  \\W    erreichbar;";
+      zeile += " " + ZahlMitVorzeichen(wr0 - wr1) + " Felder weniger für  " + mkWeiss + "    erreichbar;";
   }
   if (wr0 < wr1) {
     if (wr1 - wr0 == 1)
-      zeile += " 1 Feld mehr für  \\W    erreichbar;";
+      zeile += AnsiString(" 1 Feld mehr für  ") + mkWeiss + "    erreichbar;";
     else
-      zeile += " " + ZahlMitVorzeichen(wr1 - wr0) + " Felder mehr für  \\W    erreichbar;";
+      zeile += " " + ZahlMitVorzeichen(wr1 - wr0) + " Felder mehr für  " + mkWeiss + "    erreichbar;";
   }
   if (br0 > br1) {
     if (br0 - br1 == 1)
-      zeile += " 1 Feld weniger für  \\S    erreichbar;";
+      zeile += AnsiString(" 1 Feld weniger für  ") + mkSchwarz + "    erreichbar;";
     else
-      zeile += " " + ZahlMitVorzeichen(br0 - br1) + " Felder weniger für  \\S    erreichbar;";
+      zeile += " " + ZahlMitVorzeichen(br0 - br1) + " Felder weniger für  " + mkSchwarz + "    erreichbar;";
   }
   if (br0 < br1) {
     if (br1 - br0 == 1)
-      zeile += " 1 Feld mehr für  \\S    erreichbar;";
+      zeile += AnsiString(" 1 Feld mehr für  ") + mkSchwarz + "    erreichbar;";
     else
-      zeile += " " + ZahlMitVorzeichen(br1 - br0) + " Felder mehr für  \\S    erreichbar;";
+      zeile += " " + ZahlMitVorzeichen(br1 - br0) + " Felder mehr für  " + mkSchwarz + "    erreichbar;";
   }
 }
 

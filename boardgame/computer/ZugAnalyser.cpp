@@ -211,15 +211,17 @@ TZaehlung Zaehlen(const TSpielFeldC& s) {
 }
 
 void Verluste(AnsiString& zeile, const TZaehlung& vorher, const TZaehlung& nachher) {
-  if (vorher.W > nachher.W) zeile += ZahlMitVorzeichen(nachher.W - vorher.W) + " \\Ge    ";
-  if (vorher.B > nachher.B) zeile += ZahlMitVorzeichen(nachher.B - vorher.B) + " \\Be    ";
+  if (vorher.W > nachher.W) zeile += ZahlMitVorzeichen(nachher.W - vorher.W) + " " + mkGetreuer + "    ";
+  if (vorher.B > nachher.B) zeile += ZahlMitVorzeichen(nachher.B - vorher.B) + " " + mkBelagerer + "    ";
 }
 
-void Raum(AnsiString& zeile, int vorher, int nachher, const char* partei) {
+// The white party's "one field fewer" text ends with an extra blank; the
+// lists have always shown it so.
+void Raum(AnsiString& zeile, int vorher, int nachher, const char* partei, bool weiss) {
   if (vorher > nachher) {
     const int d = vorher - nachher;
     if (d == 1)
-      zeile += AnsiString(" 1 Feld weniger für  ") + partei + "    erreichbar;" + (partei[1] == 'W' ? " " : "");
+      zeile += AnsiString(" 1 Feld weniger für  ") + partei + "    erreichbar;" + (weiss ? " " : "");
     else
       zeile += " " + ZahlMitVorzeichen(d) + " Felder weniger für  " + partei + "    erreichbar;";
   } else if (vorher < nachher) {
@@ -232,8 +234,8 @@ void Raum(AnsiString& zeile, int vorher, int nachher, const char* partei) {
 }
 
 void Raeume(AnsiString& zeile, const TZaehlung& vorher, const TZaehlung& nachher) {
-  Raum(zeile, vorher.WR, nachher.WR, mkWeiss);
-  Raum(zeile, vorher.BR, nachher.BR, mkSchwarz);
+  Raum(zeile, vorher.WR, nachher.WR, mkWeiss, true);
+  Raum(zeile, vorher.BR, nachher.BR, mkSchwarz, false);
 }
 
 AnsiString Zeile(const TSpielFeldC& stellung, const TZugEintrag& e, const TZaehlung& vorher) {

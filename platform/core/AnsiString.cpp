@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -101,41 +102,52 @@ AnsiString IntToStr(long long value) { return std::to_string(value); }
 
 namespace {
 
-bool TryStrToInt(const AnsiString& text, int& result) {
+// Reads blanks, sign, base prefix and digits. `magnitude` is the value
+// without its sign; false when the text is not a number or has more than
+// 64 bits of digits.
+bool ReadInteger(const AnsiString& text, bool& negative, bool& hex, unsigned long long& magnitude) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
+  negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
     ++i;
   }
-  int base = 10;
+  hex = false;
   if (i < text.size() && text[i] == '$') {
-    base = 16;
+    hex = true;
     ++i;
-  } else if (i + 1 < text.size() && text[i] == '0' &&
-             (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-    base = 16;
+  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    hex = true;
     i += 2;
   }
   if (i >= text.size()) return false;
-  long long value = 0;
+  const unsigned base = hex ? 16 : 10;
+  magnitude = 0;
   for (; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    int digit;
+    unsigned digit;
     if (c >= '0' && c <= '9')
       digit = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f')
+    else if (hex && c >= 'a' && c <= 'f')
       digit = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F')
+    else if (hex && c >= 'A' && c <= 'F')
       digit = c - 'A' + 10;
     else
       return false;
-    value = value * base + digit;
-    if (value > 0x100000000LL) return false;
+    if (__builtin_mul_overflow(magnitude, base, &magnitude) || __builtin_add_overflow(magnitude, digit, &magnitude))
+      return false;
   }
+  return true;
+}
+
+bool TryStrToInt(const AnsiString& text, int& result) {
+  bool negative = false, hex = false;
+  unsigned long long magnitude = 0;
+  if (!ReadInteger(text, negative, hex, magnitude) || magnitude > 0x100000000ULL) return false;
+  long long value = static_cast<long long>(magnitude);
   if (negative) value = -value;
-  if (base == 16 && !negative && value <= 0xFFFFFFFFLL && value > 0x7FFFFFFFLL)
+  if (hex && !negative && value <= 0xFFFFFFFFLL && value > 0x7FFFFFFFLL)
     value -= 0x100000000LL;  // hexadecimal text may spell the bit pattern
   if (value < -2147483648LL || value > 2147483647LL) return false;
   result = static_cast<int>(value);
@@ -143,6 +155,31 @@ bool TryStrToInt(const AnsiString& text, int& result) {
 }
 
 }  // namespace
+
+bool TryStrToInt64(const AnsiString& text, long long& result) {
+  bool negative = false, hex = false;
+  unsigned long long magnitude = 0;
+  if (!ReadInteger(text, negative, hex, magnitude)) return false;
+  constexpr unsigned long long kMinMagnitude = 0x8000000000000000ULL;  // of the smallest value
+  if (!hex && magnitude > (negative ? kMinMagnitude : kMinMagnitude - 1)) return false;
+  // Hexadecimal text spells the bit pattern; all 64 bits are allowed.
+  const unsigned long long bits = negative ? 0ULL - magnitude : magnitude;
+  if (hex && negative && magnitude > kMinMagnitude) return false;
+  result = static_cast<long long>(bits);
+  return true;
+}
+
+long long StrToInt64(const AnsiString& text) {
+  long long result = 0;
+  if (!TryStrToInt64(text, result))
+    throw EConvertError("'" + text + "' ist kein gültiger Integerwert");
+  return result;
+}
+
+long long StrToInt64Def(const AnsiString& text, long long fallback) {
+  long long result = 0;
+  return TryStrToInt64(text, result) ? result : fallback;
+}
 
 int StrToInt(const AnsiString& text) {
   int result = 0;
@@ -175,4 +212,32 @@ AnsiString Trim(const AnsiString& text) {
   while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
   while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
   return text.substr(b, e - b);
+}
+
+unsigned char AnsiUpperChar(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
+  switch (c) {
+    case 0x9A: return 0x8A;  // š
+    case 0x9C: return 0x8C;  // œ
+    case 0x9E: return 0x8E;  // ž
+    case 0xFF: return 0x9F;  // ÿ
+    default: return c;
+  }
+}
+
+AnsiString AnsiUpperCase(const AnsiString& text) {
+  AnsiString out = text;
+  for (char& c : out) c = static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c)));
+  return out;
+}
+
+int AnsiCompareText(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int ca = AnsiUpperChar(static_cast<unsigned char>(a[i]));
+    const int cb = AnsiUpperChar(static_cast<unsigned char>(b[i]));
+    if (ca != cb) return ca - cb;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }

@@ -35,7 +35,25 @@ AnsiString IntToStr(long long value);
 int StrToInt(const AnsiString& text);
 int StrToIntDef(const AnsiString& text, int fallback);
 
+// The same for 64-bit numbers: decimal digits, or hexadecimal digits after
+// "$", "0x" or "0X". Hexadecimal text may spell the bit pattern (up to 16
+// digits, "$FFFFFFFFFFFFFFFF" is -1); decimal text must lie in the signed
+// 64-bit range. TryStrToInt64 answers false instead of raising.
+long long StrToInt64(const AnsiString& text);
+long long StrToInt64Def(const AnsiString& text, long long fallback);
+bool TryStrToInt64(const AnsiString& text, long long& result);
+
 // Byte-wise case mapping of the ASCII letters only.
 AnsiString UpperCase(const AnsiString& text);
 AnsiString LowerCase(const AnsiString& text);
+
+// Case mapping of Windows-1252: the ASCII letters, the accented letters and
+// umlauts (\xE0..\xFE without the division sign to \xC0..\xDE), and the
+// pairs \x9A/\x8A, \x9C/\x8C, \x9E/\x8E, \xFF/\x9F. Letters without a
+// partner in the code page (\xDF, \xB5) stay as they are.
+unsigned char AnsiUpperChar(unsigned char c);
+AnsiString AnsiUpperCase(const AnsiString& text);
+// Compares without regard to letter case (both sides mapped to upper case,
+// then byte by byte): negative, zero or positive.
+int AnsiCompareText(std::string_view a, std::string_view b);
 AnsiString Trim(const AnsiString& text);

@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,18 +32,32 @@ const AnsiString& TStringList::Strings(int index) const {
 }
 
 void TStringList::SetString(int index, const AnsiString& line) {
+  CheckUnsorted();
   CheckIndex(index, false);
   lines_[static_cast<std::size_t>(index)] = line;
   Changed();
 }
 
 int TStringList::Add(const AnsiString& line) {
-  lines_.push_back(line);
+  if (!sorted_) {
+    lines_.push_back(line);
+    Changed();
+    return Count() - 1;
+  }
+  int index = 0;
+  if (Find(line, index)) {
+    if (duplicates_ == dupIgnore) return index;
+    if (duplicates_ == dupError) throw EStringListError("Stringliste erlaubt keine Duplikate");
+    // Behind every equal line, so equal lines keep the order they came in.
+    while (index < Count() && AnsiCompareText(lines_[static_cast<std::size_t>(index)], line) == 0) ++index;
+  }
+  lines_.insert(lines_.begin() + index, line);
   Changed();
-  return Count() - 1;
+  return index;
 }
 
 void TStringList::Insert(int index, const AnsiString& line) {
+  CheckUnsorted();
   CheckIndex(index, true);
   lines_.insert(lines_.begin() + index, line);
   Changed();
@@ -61,6 +76,7 @@ void TStringList::Clear() {
 }
 
 void TStringList::Exchange(int a, int b) {
+  CheckUnsorted();
   CheckIndex(a, false);
   CheckIndex(b, false);
   std::swap(lines_[static_cast<std::size_t>(a)], lines_[static_cast<std::size_t>(b)]);
@@ -68,6 +84,10 @@ void TStringList::Exchange(int a, int b) {
 }
 
 int TStringList::IndexOf(const AnsiString& line) const {
+  if (sorted_) {
+    int index = 0;
+    return Find(line, index) ? index : -1;
+  }
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i] == line) return static_cast<int>(i);
   return -1;
@@ -75,8 +95,46 @@ int TStringList::IndexOf(const AnsiString& line) const {
 
 void TStringList::Assign(const TStringList& other) {
   if (&other == this) return;
-  lines_ = other.lines_;
+  if (!sorted_) {
+    lines_ = other.lines_;
+    Changed();
+    return;
+  }
+  BeginUpdate();
+  Clear();
+  for (const AnsiString& line : other.lines_) Add(line);
+  changedDuringUpdate_ = true;
+  EndUpdate();
+}
+
+void TStringList::SetSorted(bool value) {
+  if (value == sorted_) return;
+  sorted_ = value;
+  if (sorted_) Sort();
+}
+
+void TStringList::Sort() {
+  std::stable_sort(lines_.begin(), lines_.end(),
+                   [](const AnsiString& a, const AnsiString& b) { return AnsiCompareText(a, b) < 0; });
   Changed();
+}
+
+bool TStringList::Find(const AnsiString& line, int& index) const {
+  // The first line that is not below `line`.
+  int low = 0, high = Count();
+  while (low < high) {
+    const int mid = low + (high - low) / 2;
+    if (AnsiCompareText(lines_[static_cast<std::size_t>(mid)], line) < 0)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  index = low;
+  return low < Count() && AnsiCompareText(lines_[static_cast<std::size_t>(low)], line) == 0;
+}
+
+void TStringList::CheckUnsorted() const {
+  if (sorted_) throw EStringListError("Operation bei sortierten Listen nicht erlaubt");
 }
 
 AnsiString TStringList::Text() const {
@@ -92,8 +150,16 @@ AnsiString TStringList::Text() const {
 }
 
 void TStringList::SetText(const AnsiString& text) {
-  lines_ = SplitLines(text);
-  Changed();
+  if (!sorted_) {
+    lines_ = SplitLines(text);
+    Changed();
+    return;
+  }
+  BeginUpdate();
+  lines_.clear();
+  for (const AnsiString& line : SplitLines(text)) Add(line);
+  changedDuringUpdate_ = true;
+  EndUpdate();
 }
 
 void TStringList::LoadFromFile(const AnsiString& fileName) { SetText(ReadFileBytes(fileName)); }
@@ -139,6 +205,16 @@ AnsiString ReadFileBytes(const AnsiString& fileName) {
     throw EFOpenError("Datei " + fileName + " kann nicht geöffnet werden. " +
                       Utf8ToAnsi(std::strerror(errno)));
   AnsiString data;
+  // Read straight into a string of the file's size (a large file is not
+  // copied again and again while it grows); whatever the size said, read to
+  // the end.
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0) data.resize(static_cast<std::size_t>(size));
+    std::rewind(f);
+  }
+  std::size_t used = std::fread(data.data(), 1, data.size(), f);
+  data.resize(used);
   char buf[65536];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);

@@ -62,11 +62,11 @@ TCheckBox::TCheckBox(TComponent* Owner)
 void TCheckBox::SetChecked(bool value) {
   if (checked_ == value) return;
   checked_ = value;
-  ShowChecked(Widget(), value);
+  ShowChecked(WidgetOf(this), value);
   Click();
 }
 
-void TCheckBox::TextChanged() { static_cast<QCheckBox*>(Widget())->setText(ToQString(Caption())); }
+void TCheckBox::TextChanged() { static_cast<QCheckBox*>(WidgetOf(this))->setText(ToQString(Caption())); }
 
 TRadioButton::TRadioButton(TComponent* Owner)
     : TWinControl(Owner, NewWidget<RadioButtonWidget>(this)) {
@@ -77,7 +77,7 @@ TRadioButton::TRadioButton(TComponent* Owner)
 void TRadioButton::SetChecked(bool value) {
   if (checked_ == value) return;
   checked_ = value;
-  ShowChecked(Widget(), value);
+  ShowChecked(WidgetOf(this), value);
   SetTabStop(value);
   if (!value) return;
   if (TWinControl* parent = Parent()) {
@@ -89,4 +89,4 @@ void TRadioButton::SetChecked(bool value) {
   Click();
 }
 
-void TRadioButton::TextChanged() { static_cast<QRadioButton*>(Widget())->setText(ToQString(Caption())); }
+void TRadioButton::TextChanged() { static_cast<QRadioButton*>(WidgetOf(this))->setText(ToQString(Caption())); }

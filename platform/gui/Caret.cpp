@@ -106,8 +106,8 @@ bool CreateCaret(TWinControl* control, int width, int height) {
   Caret& c = TheCaret();
   c.Forget();
   c.owner = control;
-  c.ownerWidget = control->Widget();
-  c.bar = new CaretWidget(control->Widget());
+  c.ownerWidget = WidgetOf(control);
+  c.bar = new CaretWidget(WidgetOf(control));
   c.bounds = Bounds(0, 0, std::max(1, width), std::max(1, height));
   c.hideCount = 1;
   c.blinkOn = false;

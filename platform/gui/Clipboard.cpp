@@ -22,10 +22,7 @@ bool TClipboard::HasFormat(unsigned format) const {
 
 AnsiString TClipboard::AsText() const { return FromQString(System()->text()); }
 
-void TClipboard::SetAsText(const AnsiString& text) {
-  const std::size_t end = text.find('\0');
-  System()->setText(ToQString(end == AnsiString::npos ? text : text.substr(0, end)));
-}
+void TClipboard::SetAsText(const AnsiString& text) { System()->setText(ToQString(text)); }
 
 void TClipboard::Clear() { System()->clear(); }
 

@@ -2,10 +2,11 @@
 // The clipboard with plain text.
 //
 // The text is Windows-1252 on our side and Unicode on the window system's;
-// every byte, the five that Windows-1252 leaves undefined included, comes
-// back unchanged. As with the old plain-text format the text ends at its
-// first zero byte. Setting the empty text still puts text on the clipboard
-// (HasFormat(CF_TEXT) is then true and AsText empty).
+// every byte comes back unchanged: the five that Windows-1252 leaves
+// undefined, and zero bytes too (the old plain-text format ended the text at
+// its first zero byte, which cut a copied text short without a word).
+// Setting the empty text still puts text on the clipboard (HasFormat(CF_TEXT)
+// is then true and AsText empty).
 
 #include "AnsiString.h"
 

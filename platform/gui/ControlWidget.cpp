@@ -1,7 +1,9 @@
 #include "ControlWidget.h"
 
-#include "Forms.h"
+#include "ControlInternals.h"
+#include "EventGuard.h"
 #include "QtConvert.h"
+#include "QtStartup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,37 +112,17 @@ bool IsInput(QEvent::Type t) {
   }
 }
 
-// Input is refused while a modal form is open and the control is not on it.
-bool InputRefused(TControl* control) {
-  TForm* modal = Application->ModalForm();
-  if (!modal) return false;
-  return GetParentForm(control) != modal;
+void TellMouseOver(TControl* control, TPoint screenPos) {
+  if (ApplicationHooks* hooks = InstalledApplicationHooks()) hooks->MouseOver(control, screenPos);
 }
 
 }  // namespace
 
 WidgetBridge* WidgetBridge::Of(QObject* object) { return dynamic_cast<WidgetBridge*>(object); }
 
-void SafeCall(TObject* sender, const std::function<void()>& code) {
-  try {
-    code();
-  } catch (...) {
-    Application->HandleException(sender);
-  }
-}
-
-Qt::CursorShape QtCursorShape(TCursor cursor) {
-  switch (cursor) {
-    case crCross: return Qt::CrossCursor;
-    case crIBeam: return Qt::IBeamCursor;
-    case crSizeNS: return Qt::SizeVerCursor;
-    case crSizeWE: return Qt::SizeHorCursor;
-    case crHourGlass: return Qt::WaitCursor;
-    case crHSplit: return Qt::SplitHCursor;
-    case crVSplit: return Qt::SplitVCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
-  }
+QWidget* NewPlainWidget(TControl* control, Qt::WindowFlags flags) {
+  EnsureQtApplication();
+  return new PlainWidget(control, nullptr, flags);
 }
 
 void WidgetBridge::Dispatch(QEvent* e, unsigned msg, WPARAM wp, LPARAM lp) {
@@ -176,7 +158,7 @@ bool WidgetBridge::ForwardPending(TMessage& m) {
 
 bool WidgetBridge::TranslateMouse(QEvent* e) {
   auto* me = static_cast<QMouseEvent*>(e);
-  const TPoint origin = control_->ClientOrigin();
+  const TPoint origin = ControlInternals::ClientOrigin(*control_);
   const QPoint pos = me->position().toPoint() - QPoint(origin.x, origin.y);
   const WPARAM keys = ButtonKeys(me->buttons()) | ModifierKeys(me->modifiers());
   const LPARAM lp = MAKELPARAM(pos.x(), pos.y());
@@ -190,7 +172,7 @@ bool WidgetBridge::TranslateMouse(QEvent* e) {
   };
   switch (e->type()) {
     case QEvent::MouseButtonPress:
-      Application->CancelHint();
+      if (ApplicationHooks* hooks = InstalledApplicationHooks()) hooks->MousePressed();
       msg = pick(WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN);
       break;
     case QEvent::MouseButtonDblClick:
@@ -201,7 +183,7 @@ bool WidgetBridge::TranslateMouse(QEvent* e) {
       break;
     default:
       msg = WM_MOUSEMOVE;
-      Application->HintMouseMessage(control_, FromQPoint(me->globalPosition().toPoint()));
+      TellMouseOver(control_, FromQPoint(me->globalPosition().toPoint()));
       break;
   }
   if (msg) Dispatch(e, msg, keys, lp);
@@ -240,7 +222,7 @@ bool WidgetBridge::TranslateKey(QEvent* e) {
     return true;
   }
   QPointer<QWidget> guard(AsWidget());
-  auto* win = dynamic_cast<TWinControl*>(control_);
+  TWinControl* win = control_->Windowed() ? static_cast<TWinControl*>(control_) : nullptr;
   // Dialog navigation: Tab and the arrow keys go to the form unless the
   // control asks for them.
   unsigned mask = 0;
@@ -252,13 +234,12 @@ bool WidgetBridge::TranslateKey(QEvent* e) {
     SafeCall(win, [&] { code = win->Perform(WM_GETDLGCODE); });
     if (!guard) return true;
     if (!(static_cast<unsigned>(code) & (mask | DLGC_WANTALLKEYS))) {
-      if (TForm* form = GetParentForm(win)) {
-        TShiftState shift;
-        if (ke->modifiers() & Qt::ShiftModifier) shift << ssShift;
-        bool used = false;
-        SafeCall(form, [&] { used = form->DialogKey(static_cast<Word>(vk), shift); });
-        if (used || !guard) return true;
-      }
+      TWinControl* top = TopWindowOf(win);
+      TShiftState shift;
+      if (ke->modifiers() & Qt::ShiftModifier) shift << ssShift;
+      bool used = false;
+      SafeCall(top, [&] { used = top->DialogKey(static_cast<Word>(vk), shift); });
+      if (used || !guard) return true;
     }
   }
   const int ch = CharOf(ke);
@@ -298,51 +279,42 @@ bool WidgetBridge::Translate(QEvent* e) {
     case QEvent::Show: {
       // A window that becomes visible is painted afresh, whatever was drawn
       // into it while it was hidden.
-      control_->dirty_ = true;
+      ControlInternals::RepaintWhenShown(*control_);
       const bool result = NativeEvent(e);
-      if (auto* win = dynamic_cast<TWinControl*>(control_)) {
-        TControl* control = control_;
-        SafeCall(control, [&] { win->HandleNeeded(); });
+      if (control_ && control_->Windowed()) {
+        auto* win = static_cast<TWinControl*>(control_);
+        SafeCall(win, [&] { win->HandleNeeded(); });
       }
       return result;
     }
     case QEvent::Leave:
-      Application->HintMouseMessage(nullptr, TPoint{});
+      TellMouseOver(nullptr, TPoint{});
       return false;
     case QEvent::Timer: {
       auto* te = static_cast<QTimerEvent*>(e);
-      auto* win = dynamic_cast<TWinControl*>(control_);
-      if (!win) return false;
-      for (const auto& [id, qtId] : win->timers_) {
-        if (qtId != te->timerId()) continue;
-        if (InsideKeyStatePoll()) return true;  // a tick during a computation is dropped
-        const unsigned ourId = id;
-        SafeCall(win, [&] { win->Perform(WM_TIMER, ourId); });
-        return true;
-      }
-      return false;
+      if (!control_->Windowed()) return false;
+      auto* win = static_cast<TWinControl*>(control_);
+      const std::optional<unsigned> id = ControlInternals::TimerId(*win, te->timerId());
+      if (!id) return false;
+      if (InsideKeyStatePoll()) return true;  // a tick during a computation is dropped
+      SafeCall(win, [&] { win->Perform(WM_TIMER, *id); });
+      return true;
     }
     case QEvent::Close: {
+      // The window's close button: WM_CLOSE, which a form answers by closing.
       e->ignore();
-      if (auto* form = dynamic_cast<TForm*>(control_)) {
-        if (InsideKeyStatePoll() || InputRefused(form)) return true;
-        SafeCall(form, [&] { form->Close(); });
-      }
+      if (InsideKeyStatePoll() || InputRefused(control_)) return true;
+      TControl* control = control_;
+      SafeCall(control, [&] { control->Perform(WM_CLOSE); });
       return true;
     }
     case QEvent::Resize:
     case QEvent::Move:
-      if (AsWidget()->isWindow()) {
+      if (AsWidget()->isWindow() && control_->Windowed()) {
         // The user moved or sized a top-level window.
-        if (auto* form = dynamic_cast<TForm*>(control_)) {
-          const QRect g = AsWidget()->geometry();
-          const TSize frame{form->Width() - form->ClientWidth(), form->Height() - form->ClientHeight()};
-          if (g.width() != form->ClientWidth() || g.height() != form->ClientHeight()) {
-            SafeCall(form, [&] {
-              form->SetBounds(form->Left(), form->Top(), g.width() + frame.cx, g.height() + frame.cy);
-            });
-          }
-        }
+        auto* window = static_cast<TWinControl*>(control_);
+        const QRect g = AsWidget()->geometry();
+        SafeCall(window, [&] { ControlInternals::WindowResized(*window, g.width(), g.height()); });
       }
       return false;
     default:
@@ -353,37 +325,36 @@ bool WidgetBridge::Translate(QEvent* e) {
 void WidgetBridge::PaintBacking() {
   QWidget* w = AsWidget();
   if (!control_) return;
-  if (control_->GetPaintKind() == TControl::PaintKind::None) {
+  if (!ControlInternals::PaintsPicture(*control_)) {
     QPainter p(w);
     p.fillRect(w->rect(), ToQColor(control_->Color()));
     return;
   }
-  if (control_->dirty_ && !InsideKeyStatePoll()) {
+  if (ControlInternals::NeedsPaint(*control_) && !InsideKeyStatePoll()) {
     TControl* control = control_;
     QPointer<QWidget> guard(w);
-    control->inPaintEvent_ = true;
     try {
-      control->PaintCycle();
-      control->inPaintEvent_ = false;
+      ControlInternals::PaintForPaintEvent(*control);
     } catch (...) {
-      if (guard) control->inPaintEvent_ = false;
       // Reported once the paint event is over.
       std::exception_ptr error = std::current_exception();
       QTimer::singleShot(0, [error, control] {
         try {
           std::rethrow_exception(error);
         } catch (...) {
-          Application->HandleException(control);
+          HandleEventException(control);
         }
       });
     }
     if (!guard) return;
-  } else if (control_->dirty_) {
+  } else if (ControlInternals::NeedsPaint(*control_)) {
     // A computation is polling the key state: show the picture as it is and
     // paint it properly afterwards.
     QTimer::singleShot(0, w, [w] { w->update(); });
   }
-  if (!control_ || !control_->image_) return;
+  if (!control_) return;
+  const QImage* picture = ControlInternals::Picture(*control_);
+  if (!picture) return;
   QPainter p(w);
-  p.drawImage(0, 0, *control_->image_);
+  p.drawImage(0, 0, *picture);
 }

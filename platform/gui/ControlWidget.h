@@ -1,5 +1,5 @@
 #pragma once
-// The Qt side of a control (internal to this layer).
+// The Qt side of a control, the bridge (internal to this layer).
 //
 // Every control's widget derives from BridgeWidget<QtBase>: it turns Qt's
 // events into window messages for its control and, where the message is
@@ -7,8 +7,15 @@
 // QLineEdit, ...) do its native part. A plain QWidget base has no native
 // part: input stays with the control and is not handed to parent widgets,
 // as input to a window went nowhere else.
+//
+// The bridge reaches its control only through Controls.h and the named
+// operations of ControlInternals.h; what it tells the application goes
+// through the application's hooks there.
 
+#include "ControlInternals.h"
 #include "Controls.h"
+#include "EventGuard.h"
+#include "QtStartup.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -102,18 +109,3 @@ using PlainWidget = BridgeWidget<QWidget>;
 // A plain widget for a control, top-level when flags say so; starts the Qt
 // side first if needed.
 QWidget* NewPlainWidget(TControl* control, Qt::WindowFlags flags = {});
-
-// Creates the QApplication (once) and sets up the layer's Qt side.
-void EnsureQtApplication();
-
-// Runs code from a Qt event inside the application's exception handling.
-void SafeCall(TObject* sender, const std::function<void()>& code);
-
-// True while a computation polls the key state: input and timers then wait.
-bool InsideKeyStatePoll();
-
-// Brings a top-level window to the front.
-void RaiseWindow(QWidget* window);
-
-// Qt cursor shape of a cursor number.
-Qt::CursorShape QtCursorShape(TCursor cursor);

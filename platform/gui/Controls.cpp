@@ -1,51 +1,44 @@
+// TControl, the windowless TGraphicControl and the self-painting
+// TCustomControl; the windowed base TWinControl is in WinControl.cpp.
+
 #include "Controls.h"
 
+#include "ControlInternals.h"
 #include "ControlWidget.h"
-#include "Forms.h"
 #include "FontEngine.h"
+#include "MessageKeyState.h"
 #include "QtConvert.h"
-#include "WinUser.h"
-#include "WindowScrollBars.h"
+#include "QtStartup.h"
 
-#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
-
-
 
 namespace {
 
-constexpr std::array<TAlign, 5> kAlignOrder = {alTop, alBottom, alLeft, alRight, alClient};
-
-// Whether a is placed before b among controls of the same alignment.
-bool AlignsBefore(const TControl* a, const TControl* b, TAlign align) {
-  switch (align) {
-    case alTop: return a->Top() < b->Top();
-    case alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
-    case alLeft: return a->Left() < b->Left();
-    case alRight: return a->Left() + a->Width() > b->Left() + b->Width();
-    default: return false;
+Qt::CursorShape QtCursorShape(TCursor cursor) {
+  switch (cursor) {
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
   }
 }
 
 }  // namespace
 
-// ===========================================================================
-// TControl
-
 TControl::TControl(TComponent* Owner) : TComponent(Owner) {
   EnsureQtApplication();
   widget_ = new PlainWidget(this);
   Init();
-}
-
-QWidget* NewPlainWidget(TControl* control, Qt::WindowFlags flags) {
-  EnsureQtApplication();
-  return new PlainWidget(control, nullptr, flags);
 }
 
 TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), widget_(widget) { Init(); }
@@ -59,7 +52,7 @@ void TControl::Init() {
 }
 
 TControl::~TControl() {
-  if (Application) Application->ControlGone(this);
+  if (ApplicationHooks* hooks = InstalledApplicationHooks()) hooks->ControlGone(this);
   if (parent_) parent_->RemoveControl(this);
   if (auto* bridge = WidgetBridge::Of(widget_)) bridge->Detach();
   delete widget_;
@@ -115,11 +108,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
       parent_->AlignControls(this, r);
     }
   }
-  if (auto* win = dynamic_cast<TWinControl*>(this)) {
-    win->ClientSizeChanged(oldClientW, oldClientH);
-  } else if (sized) {
-    Resize();
-  }
+  BoundsChanged(oldClientW, oldClientH, sized);
+}
+
+void TControl::BoundsChanged(int, int, bool sized) {
+  if (sized) Resize();
 }
 
 void TControl::SetClientWidth(int v) { SetWidth(width_ - ClientWidth() + v); }
@@ -195,7 +188,8 @@ void TControl::SetVisible(bool visible) {
   } else if (widget_->isWindow()) {
     widget_->setVisible(visible);
   }
-  if (!visible) Application->ControlGone(this);
+  if (!visible)
+    if (ApplicationHooks* hooks = InstalledApplicationHooks()) hooks->ControlGone(this);
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -227,8 +221,6 @@ void TControl::ParentColorChanged() {
 void TControl::ColorChanged() {
   ApplyColorToWidget();
   Invalidate();
-  if (auto* win = dynamic_cast<TWinControl*>(this))
-    for (TControl* child : win->controls_) child->ParentColorChanged();
 }
 
 void TControl::ApplyColorToWidget() {
@@ -253,8 +245,6 @@ void TControl::ParentFontChanged() {
 void TControl::FontChanged() {
   ApplyFontToWidget();
   Invalidate();
-  if (auto* win = dynamic_cast<TWinControl*>(this))
-    for (TControl* child : win->controls_) child->ParentFontChanged();
 }
 
 void TControl::ApplyFontToWidget() {
@@ -482,425 +472,7 @@ bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) 
 void TControl::Resize() { FireEvent(OnResize, this); }
 
 // ===========================================================================
-// TWinControl
-
-TWinControl::TWinControl(TComponent* Owner) : TControl(Owner) { Init(); }
-
-TWinControl::TWinControl(TComponent* Owner, QWidget* widget) : TControl(Owner, widget) { Init(); }
-
-void TWinControl::Init() {
-  widget_->setFocusPolicy(Qt::NoFocus);
-}
-
-TWinControl::~TWinControl() {
-  // A window frees the controls placed on it.
-  while (!controls_.empty()) {
-    TControl* child = controls_.back();
-    TObject::Free(child);
-  }
-  for (auto& [id, qtId] : timers_) widget_->killTimer(qtId);
-}
-
-void TWinControl::InsertControl(TControl* control) {
-  controls_.push_back(control);
-  if (auto* win = dynamic_cast<TWinControl*>(control)) tabList_.push_back(win);
-  StackChildren();
-}
-
-void TWinControl::RemoveControl(TControl* control) {
-  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
-  tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
-  if (TForm* form = GetParentForm(this))
-    if (form->activeControl_ == control) form->activeControl_ = nullptr;
-  if (control->align_ != alNone && !Destroying()) Realign();
-}
-
-void TWinControl::StackChildren() {
-  // Windowless controls lie under the windowed ones, each kind in creation order.
-  for (TControl* c : controls_)
-    if (!dynamic_cast<TWinControl*>(c)) c->widget_->raise();
-  for (TControl* c : controls_)
-    if (dynamic_cast<TWinControl*>(c)) c->widget_->raise();
-}
-
-void TWinControl::SetTabStop(bool value) {
-  tabStop_ = value;
-  Qt::FocusPolicy policy = widget_->focusPolicy();
-  if (GetPaintKind() != PaintKind::None || policy == Qt::NoFocus || policy == Qt::TabFocus)
-    widget_->setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
-  else
-    widget_->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-int TWinControl::TabOrder() const {
-  if (!Parent()) return -1;
-  const auto& list = Parent()->tabList_;
-  auto it = std::find(list.begin(), list.end(), this);
-  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
-
-void TWinControl::SetTabOrder(int order) {
-  if (!Parent()) return;
-  auto& list = Parent()->tabList_;
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
-  order = std::clamp(order, 0, static_cast<int>(list.size()));
-  list.insert(list.begin() + order, this);
-}
-
-bool TWinControl::CanFocus() const {
-  for (const TControl* c = this; c; c = c->Parent())
-    if (!c->Visible() || !c->Enabled()) return false;
-  return true;
-}
-
-void TWinControl::SetFocus() {
-  if (!CanFocus()) return;
-  if (TForm* form = GetParentForm(this)) {
-    if (form->Visible() && !form->widget_->isActiveWindow()) form->widget_->activateWindow();
-  }
-  widget_->setFocus(Qt::OtherFocusReason);
-  // Without an active window Qt only remembers the focus; the form's active
-  // control changes at once all the same.
-  if (TForm* form = GetParentForm(this)) form->SetFocusedControl(this);
-}
-
-bool TWinControl::Focused() const { return widget_->hasFocus(); }
-
-TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop,
-                                          bool checkParent) {
-  // All windowed descendants in tab order, depth first.
-  std::vector<TWinControl*> order;
-  std::function<void(TWinControl*)> collect = [&](TWinControl* w) {
-    for (TWinControl* c : w->tabList_) {
-      order.push_back(c);
-      collect(c);
-    }
-  };
-  collect(this);
-  if (order.empty()) return nullptr;
-  auto start = std::find(order.begin(), order.end(), current);
-  int index = start == order.end() ? (goForward ? -1 : 0) : static_cast<int>(start - order.begin());
-  const int n = static_cast<int>(order.size());
-  for (int step = 0; step < n; ++step) {
-    index = (index + (goForward ? 1 : -1) + n) % n;
-    TWinControl* c = order[static_cast<std::size_t>(index)];
-    if (c == current) break;
-    if ((!checkTabStop || c->tabStop_) && (!checkParent || c->Parent() == this) && c->CanFocus() &&
-        c->widget_->focusPolicy() != Qt::NoFocus)
-      return c;
-  }
-  return nullptr;
-}
-
-void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) {
-  if (TWinControl* next = FindNextControl(current, goForward, checkTabStop, !checkTabStop)) next->SetFocus();
-}
-
-// --- window ------------------------------------------------------------------
-
-void TWinControl::CreateParams(TCreateParams&) {}
-
-void TWinControl::ApplyCreateParams() {
-  if (paramsValid_) return;
-  paramsValid_ = true;
-  params_ = TCreateParams{};
-  CreateParams(params_);
-  TWindowScrollBars::StyleApplied(*this);
-}
-
-int TWinControl::StyleFrameWidth() const {
-  const_cast<TWinControl*>(this)->ApplyCreateParams();
-  if (params_.ExStyle & WS_EX_CLIENTEDGE) return 2;
-  if (params_.Style & WS_BORDER) return 1;
-  return 0;
-}
-
-int TWinControl::BevelSize() const {
-  if (bevelKind_ == bkNone) return 0;
-  return (bevelInner_ != bvNone ? bevelWidth_ : 0) + (bevelOuter_ != bvNone ? bevelWidth_ : 0);
-}
-
-int TWinControl::FrameWidth() const { return StyleFrameWidth() + BevelSize(); }
-
-void TWinControl::FrameChanged(int oldClientWidth, int oldClientHeight) {
-  for (TControl* c : controls_) c->UpdateWidgetGeometry();
-  if (scrollBars_) scrollBars_->FrameChanged(oldClientWidth, oldClientHeight);
-  else ClientSizeChanged(oldClientWidth, oldClientHeight);
-  Invalidate();
-}
-
-void TWinControl::SetBevelKind(TBevelKind value) {
-  if (bevelKind_ == value) return;
-  const int oldW = ClientWidth(), oldH = ClientHeight();
-  bevelKind_ = value;
-  FrameChanged(oldW, oldH);
-}
-
-void TWinControl::SetBevelInner(TBevelCut value) {
-  if (bevelInner_ == value) return;
-  const int oldW = ClientWidth(), oldH = ClientHeight();
-  bevelInner_ = value;
-  FrameChanged(oldW, oldH);
-}
-
-void TWinControl::SetBevelOuter(TBevelCut value) {
-  if (bevelOuter_ == value) return;
-  const int oldW = ClientWidth(), oldH = ClientHeight();
-  bevelOuter_ = value;
-  FrameChanged(oldW, oldH);
-}
-
-void TWinControl::SetBevelWidth(int value) {
-  value = std::max(1, value);
-  if (bevelWidth_ == value) return;
-  const int oldW = ClientWidth(), oldH = ClientHeight();
-  bevelWidth_ = value;
-  FrameChanged(oldW, oldH);
-}
-
-TPoint TWinControl::ClientOrigin() const {
-  const int f = FrameWidth();
-  return Point(f, f);
-}
-
-TRect TWinControl::ClientRect() const {
-  const int f = FrameWidth();
-  TRect r = Rect(0, 0, std::max(0, Width() - 2 * f), std::max(0, Height() - 2 * f));
-  if (scrollBars_) scrollBars_->Reserve(r);
-  return r;
-}
-
-void TWinControl::RecreateWnd() {
-  const int oldW = ClientWidth(), oldH = ClientHeight();
-  paramsValid_ = false;
-  ApplyCreateParams();
-  for (TControl* c : controls_) c->UpdateWidgetGeometry();
-  ClientSizeChanged(oldW, oldH);
-  Invalidate();
-}
-
-void TWinControl::CreateWnd() {}
-
-void TWinControl::HandleNeeded() {
-  if (handleAllocated_) return;
-  // The parameters may have been read while a descendant's constructor was
-  // still running; now the object is complete.
-  const int oldW = ClientWidth(), oldH = ClientHeight();
-  paramsValid_ = false;
-  ApplyCreateParams();
-  if (ClientWidth() != oldW || ClientHeight() != oldH) {
-    for (TControl* c : controls_) c->UpdateWidgetGeometry();
-    ClientSizeChanged(oldW, oldH);
-  }
-  handleAllocated_ = true;
-  CreateWnd();
-  Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(ClientWidth(), ClientHeight()));
-}
-
-void TWinControl::SetTimer(unsigned id, unsigned milliseconds) {
-  HandleNeeded();
-  KillTimer(id);
-  timers_[id] = widget_->startTimer(static_cast<int>(std::max(1u, milliseconds)));
-}
-
-void TWinControl::KillTimer(unsigned id) {
-  auto it = timers_.find(id);
-  if (it == timers_.end()) return;
-  widget_->killTimer(it->second);
-  timers_.erase(it);
-}
-
-void TWinControl::ClientSizeChanged(int oldWidth, int oldHeight) {
-  const int w = ClientWidth(), h = ClientHeight();
-  if (w == oldWidth && h == oldHeight) return;
-  DisableAlign();
-  for (TControl* c : std::vector<TControl*>(controls_)) c->ParentResized(oldWidth, oldHeight);
-  EnableAlign();
-  if (handleAllocated_) Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(w, h));
-}
-
-void TWinControl::EnableAlign() {
-  if (alignDisabled_ > 0 && --alignDisabled_ == 0) Realign();
-}
-
-void TWinControl::Realign() {
-  if (alignDisabled_ > 0) return;
-  TRect r = ClientRect();
-  AdjustClientRect(r);
-  AlignControls(nullptr, r);
-}
-
-void TWinControl::AdjustClientRect(TRect&) {}
-
-void TWinControl::AlignControls(TControl* changed, TRect& rect) {
-  if (alignDisabled_ > 0 || aligning_) return;
-  aligning_ = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{aligning_};
-  for (TAlign align : kAlignOrder) {
-    // The changed control first, then the others by position (ties keep
-    // creation order).
-    std::vector<TControl*> list;
-    if (changed && changed->align_ == align && changed->visible_) list.push_back(changed);
-    for (TControl* c : controls_) {
-      if (c == changed || c->align_ != align || !c->visible_) continue;
-      auto at = list.begin();
-      while (at != list.end() && !AlignsBefore(c, *at, align)) ++at;
-      list.insert(at, c);
-    }
-    for (TControl* c : list) {
-      const int w = rect.Right - rect.Left, h = rect.Bottom - rect.Top;
-      switch (align) {
-        case alTop:
-          c->SetBounds(rect.Left, rect.Top, w, c->height_);
-          rect.Top += c->height_;
-          break;
-        case alBottom:
-          c->SetBounds(rect.Left, rect.Bottom - c->height_, w, c->height_);
-          rect.Bottom -= c->height_;
-          break;
-        case alLeft:
-          c->SetBounds(rect.Left, rect.Top, c->width_, h);
-          rect.Left += c->width_;
-          break;
-        case alRight:
-          c->SetBounds(rect.Right - c->width_, rect.Top, c->width_, h);
-          rect.Right -= c->width_;
-          break;
-        case alClient: c->SetBounds(rect.Left, rect.Top, w, h); break;
-        default: break;
-      }
-    }
-  }
-}
-
-void TWinControl::Invalidate() {
-  TControl::Invalidate();
-  // The windowless controls on it are part of its surface.
-  for (TControl* c : controls_)
-    if (!dynamic_cast<TWinControl*>(c)) c->Invalidate();
-}
-
-void TWinControl::Repaint() {
-  TControl::Repaint();
-  for (TControl* c : controls_)
-    if (!dynamic_cast<TWinControl*>(c)) c->Repaint();
-}
-
-void TWinControl::Update() {
-  TControl::Update();
-  for (TControl* c : controls_)
-    if (!dynamic_cast<TWinControl*>(c)) c->Update();
-}
-
-// --- messages -----------------------------------------------------------------
-
-void TWinControl::WndProc(TMessage& m) {
-  switch (m.Msg) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      if (DoKeyDown(m)) return;
-      break;
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-      if (DoKeyUp(m)) return;
-      break;
-    case WM_CHAR:
-      if (DoKeyPress(m)) return;
-      break;
-    case WM_SETFOCUS:
-      if (TForm* form = GetParentForm(this)) form->SetFocusedControl(this);
-      break;
-    case CM_ENTER: DoEnter(); return;
-    case CM_EXIT: DoExit(); return;
-    case WM_SIZE: Resize(); return;
-    case WM_NCPAINT:
-      if (GetPaintKind() == PaintKind::Opaque && FrameWidth() > 0) {
-        // The frame around the client area, in the window's own picture:
-        // the frame of the styles outside, the bevel inside it.
-        TCanvas* canvas = BackingCanvas();
-        QImage* image = canvas->Image();
-        QPainter p(image);
-        TRect r = Rect(0, 0, Width(), Height());
-        // One ring of pixels, then the rectangle shrinks inside it.
-        auto ring = [&](TColor topLeft, TColor bottomRight) {
-          if (r.Right - r.Left < 1 || r.Bottom - r.Top < 1) return;
-          p.setPen(ToQColor(topLeft));
-          p.drawLine(r.Left, r.Top, r.Right - 2, r.Top);
-          p.drawLine(r.Left, r.Top, r.Left, r.Bottom - 2);
-          p.setPen(ToQColor(bottomRight));
-          p.drawLine(r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
-          p.drawLine(r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);
-          InflateRect(r, -1, -1);
-        };
-        const int border = StyleFrameWidth();
-        if (border == 1) {
-          ring(clWindowFrame, clWindowFrame);
-        } else if (border == 2) {
-          ring(clBtnShadow, clBtnHighlight);
-          ring(cl3DDkShadow, cl3DLight);
-        }
-        if (bevelKind_ != bkNone) {
-          for (int i = 0; i < bevelWidth_ && bevelOuter_ != bvNone; ++i) {
-            if (bevelOuter_ == bvLowered) ring(clBtnShadow, clBtnHighlight);
-            else ring(cl3DLight, cl3DDkShadow);
-          }
-          for (int i = 0; i < bevelWidth_ && bevelInner_ != bvNone; ++i) {
-            if (bevelInner_ == bvLowered) ring(cl3DDkShadow, cl3DLight);
-            else ring(clBtnHighlight, clBtnShadow);
-          }
-        }
-        return;
-      }
-      break;
-    default: break;
-  }
-  TControl::WndProc(m);
-}
-
-void TWinControl::DefaultHandler(TMessage& m) {
-  if (auto* bridge = WidgetBridge::Of(Widget())) bridge->ForwardPending(m);
-}
-
-bool TWinControl::DoKeyDown(TMessage& m) {
-  TForm* form = GetParentForm(this);
-  if (form && form != this && form->KeyPreview() && static_cast<TWinControl*>(form)->DoKeyDown(m)) return true;
-  Word key = static_cast<Word>(m.WParam);
-  KeyDown(key, KeyDataToShiftState(m.LParam));
-  if (key == 0) return true;
-  m.WParam = key;
-  return false;
-}
-
-bool TWinControl::DoKeyUp(TMessage& m) {
-  TForm* form = GetParentForm(this);
-  if (form && form != this && form->KeyPreview() && static_cast<TWinControl*>(form)->DoKeyUp(m)) return true;
-  Word key = static_cast<Word>(m.WParam);
-  KeyUp(key, KeyDataToShiftState(m.LParam));
-  if (key == 0) return true;
-  m.WParam = key;
-  return false;
-}
-
-bool TWinControl::DoKeyPress(TMessage& m) {
-  TForm* form = GetParentForm(this);
-  if (form && form != this && form->KeyPreview() && static_cast<TWinControl*>(form)->DoKeyPress(m)) return true;
-  char key = static_cast<char>(m.WParam & 0xFF);
-  KeyPress(key);
-  if (key == 0) return true;
-  m.WParam = static_cast<unsigned char>(key);
-  return false;
-}
-
-void TWinControl::KeyDown(Word& Key, TShiftState Shift) { FireEvent(OnKeyDown, this, Key, Shift); }
-void TWinControl::KeyUp(Word& Key, TShiftState Shift) { FireEvent(OnKeyUp, this, Key, Shift); }
-void TWinControl::KeyPress(char& Key) { FireEvent(OnKeyPress, this, Key); }
-void TWinControl::DoEnter() { FireEvent(OnEnter, this); }
-void TWinControl::DoExit() { FireEvent(OnExit, this); }
-
-// ===========================================================================
+// TGraphicControl, TCustomControl
 
 TGraphicControl::TGraphicControl(TComponent* Owner) : TControl(Owner) {
   SetPaintKind(PaintKind::Transparent);
@@ -915,12 +487,6 @@ TCustomControl::TCustomControl(TComponent* Owner, QWidget* widget) : TWinControl
 TCanvas* TCustomControl::Canvas() {
   HandleNeeded();
   return BackingCanvas();
-}
-
-TForm* GetParentForm(const TControl* control) {
-  const TControl* c = control;
-  while (c && c->Parent()) c = c->Parent();
-  return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
 }
 
 bool GetCursorPos(TPoint* point) {

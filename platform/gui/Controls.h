@@ -13,9 +13,9 @@
 //                     where it draws nothing; never focused.
 // TCustomControl    - a windowed control that paints itself (virtual Paint).
 //
-// Each control owns a Qt widget (Widget()), created with the control and
-// freed with it; a windowed control frees its child controls when it is
-// freed. Qt's events are translated into window messages (TMessage with
+// Each control owns a Qt widget, created with the control and freed with
+// it; the layer reaches it through ControlInternals.h, programs never do. A
+// windowed control frees its child controls when it is freed. Qt's events are translated into window messages (TMessage with
 // WM_... numbers) and sent through the virtual WndProc; its base handling
 // calls the dynamic handlers (MouseDown, KeyDown, DoEnter, Click, ...) which
 // fire the On... events. A control that overrides WndProc sees every message
@@ -34,6 +34,7 @@
 // and the release outside the control arrive). OnClick fires when the left
 // button was pressed and released over the control.
 
+#include "Bevels.h"
 #include "Classes.h"
 #include "Colors.h"
 #include "Components.h"
@@ -52,9 +53,7 @@
 class QWidget;
 class QImage;
 class TWinControl;
-class TForm;
-class WidgetBridge;
-class TWindowScrollBars;
+class ControlInternals;
 
 using Word = unsigned short;
 
@@ -67,9 +66,6 @@ enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-// Bevels: the cut of one ring, and how a windowed control frames itself.
-enum TBevelCut { bvNone, bvLowered, bvRaised };
-enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 // Controls use bsNone and bsSingle; forms all five.
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
 
@@ -207,8 +203,9 @@ class TControl : public TComponent {
   virtual void Click();
   virtual void DblClick();
 
-  // The Qt widget showing this control (for the layer itself and its tests).
-  QWidget* Widget() const { return widget_; }
+  // Whether the control has a window of its own (TWinControl and its
+  // descendants): it can hold children and take the focus.
+  virtual bool Windowed() const { return false; }
 
   // --- events ------------------------------------------------------------
   TNotifyEvent OnClick;
@@ -237,6 +234,9 @@ class TControl : public TComponent {
   virtual void FontChanged();
   virtual void ColorChanged();
   virtual void AlignChanged() {}
+  // After SetBounds placed the control: the client area had the given size
+  // before. The base fires Resize when the size changed.
+  virtual void BoundsChanged(int oldClientWidth, int oldClientHeight, bool sized);
 
   // Backing image and canvas, for controls that paint themselves.
   enum class PaintKind { None, Opaque, Transparent };
@@ -256,15 +256,16 @@ class TControl : public TComponent {
   // Recomputes the widget's geometry from Left/Top/Width/Height.
   void UpdateWidgetGeometry();
 
-  friend class TWinControl;
-  friend class WidgetBridge;
-  friend class TApplication;
-
   // For the anchor rules: distances kept from the parent's right and bottom.
   void UpdateAnchorRules();
   void ParentResized(int oldClientWidth, int oldClientHeight);
 
  private:
+  // A parent places, paints and notifies the controls on it.
+  friend class TWinControl;
+  // The layer's named operations on a control's Qt side.
+  friend class ControlInternals;
+
   void Init();
   void ParentFontChanged();
   void ParentColorChanged();
@@ -362,7 +363,13 @@ class TWinControl : public TControl {
   // The control that dialog navigation would move to from `current`.
   TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop, bool checkParent);
   void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+  // Called on the window at the top of the parent chain when the focused
+  // control does not want a dialog navigation key (Tab, the arrows, Return,
+  // Escape); true when the key was used. The base uses none; a form moves
+  // the focus.
+  virtual bool DialogKey(Word key, TShiftState shift);
 
+  bool Windowed() const final { return true; }
   void WndProc(TMessage& Message) override;
   void DefaultHandler(TMessage& Message) override;
 
@@ -385,11 +392,30 @@ class TWinControl : public TControl {
   // Frame widths from CreateParams and the bevel.
   int FrameWidth() const;
 
-  friend class TControl;
-  friend class TForm;
-  friend class WidgetBridge;
+  void ColorChanged() override;
+  void FontChanged() override;
+  void BoundsChanged(int oldClientWidth, int oldClientHeight, bool sized) override;
+
+  // --- the window at the top of a parent chain --------------------------
+  // The layer calls these on the top window of the control concerned; a
+  // form overrides them, any other window ignores them.
+  // A control on this window is about to take the focus (SetFocus).
+  virtual void ActivateForFocus() {}
+  // A control on this window (or the window itself) has the focus now.
+  virtual void FocusedControlChanged(TWinControl* control) { (void)control; }
+  // A control is being taken off its parent somewhere on this window.
+  virtual void ControlRemoved(TControl* control) { (void)control; }
+  // Whether the window sees the key messages of its controls first.
+  virtual bool PreviewsKeys() const { return false; }
+  // The user resized the window: its client area has this size now.
+  virtual void WindowResized(int clientWidth, int clientHeight) { (void)clientWidth, (void)clientHeight; }
 
  private:
+  // A control asks its parent to take it on, to let it go and to lay out.
+  friend class TControl;
+  friend class ControlInternals;
+  struct ScrollBarsSlot;
+
   void Init();
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
@@ -417,8 +443,7 @@ class TWinControl : public TControl {
   bool aligning_ = false;
   std::map<unsigned, int> timers_;  // our id -> Qt timer id
   // Window scroll bars (ScrollBars.h), made when first needed.
-  friend class TWindowScrollBars;
-  std::unique_ptr<TWindowScrollBars> scrollBars_;
+  std::unique_ptr<ScrollBarsSlot> scrollBars_;
 };
 
 class TGraphicControl : public TControl {
@@ -441,9 +466,6 @@ class TCustomControl : public TWinControl {
   virtual void Paint() {}
   void PaintControl() override { Paint(); }
 };
-
-// The form a control sits on, or null.
-TForm* GetParentForm(const TControl* control);
 
 // Mouse buttons and shift keys as a shift state.
 TShiftState KeysToShiftState(unsigned keys);

@@ -269,7 +269,7 @@ void TSplitter::ShowPattern(bool visible) {
         p.fillRect(rect(), QBrush(Qt::black, Qt::Dense4Pattern));
       }
     };
-    pattern_ = new Pattern(Parent()->Widget());
+    pattern_ = new Pattern(WidgetOf(Parent()));
     pattern_->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   const int delta = newSize_ - ControlSize();

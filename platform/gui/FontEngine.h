@@ -5,7 +5,7 @@
 // faces "Marlett" and "Wingdings" are not installable, so their few glyphs
 // are drawn by the canvas (SymbolFace tells which).
 
-#include "Graphics.h"
+#include "GraphicsObjects.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -2,8 +2,9 @@
 // flags they add, and the guard that keeps the window system from closing a
 // form whose close command is disabled.
 
-#include "ControlWidget.h"
 #include "Forms.h"
+
+#include "ControlWidget.h"
 
 #include <QEvent>
 
@@ -38,7 +39,7 @@ unsigned TForm::ExtraWindowFlags() const {
 }
 
 void TForm::ApplyWindowFlags(unsigned flags) {
-  QWidget* w = Widget();
+  QWidget* w = WidgetOf(this);
   const bool shown = w->isVisible();
   w->setWindowFlags(Qt::WindowFlags::fromInt(static_cast<int>(flags)));
   if (shown) w->show();
@@ -53,7 +54,7 @@ void TForm::SetFormStyle(TFormStyle style) {
 void TForm::SetCloseCommandEnabled(bool enabled) {
   if (closeCommandEnabled_ == enabled) return;
   closeCommandEnabled_ = enabled;
-  Widget()->removeEventFilter(Guard());
-  if (!enabled) Widget()->installEventFilter(Guard());
+  WidgetOf(this)->removeEventFilter(Guard());
+  if (!enabled) WidgetOf(this)->installEventFilter(Guard());
   SetBorderStyle(BorderStyle());
 }

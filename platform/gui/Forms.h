@@ -26,6 +26,9 @@
 // state (GetAsyncKeyState), which keeps the window system's events flowing
 // while a long computation polls it; input that arrives meanwhile only
 // updates the key state and is not delivered to controls.
+//
+// Sources: Application.cpp (the application, its message loop and hints),
+// Form.cpp and FormStyles.cpp, HintWindow.cpp, Region.cpp.
 
 #include "Controls.h"
 
@@ -33,7 +36,7 @@
 #include <memory>
 #include <span>
 
-class QRegion;
+struct RegionData;
 
 enum TPosition { poDesigned, poScreenCenter, poDesktopCenter, poMainFormCenter };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
@@ -73,10 +76,11 @@ class TRegion {
   bool Empty() const;
   TRect BoundingRect() const;
 
-  const QRegion& Qt() const { return *region_; }
+  // The pixels themselves, for the layer (RegionData.h).
+  const RegionData& Data() const { return *data_; }
 
  private:
-  std::unique_ptr<QRegion> region_;
+  std::unique_ptr<RegionData> data_;
 };
 
 class TForm : public TCustomControl {
@@ -118,7 +122,10 @@ class TForm : public TCustomControl {
 
   // Called when dialog navigation keys are not wanted by the focused
   // control: Tab and the arrow keys move the focus. True when used.
-  virtual bool DialogKey(Word key, TShiftState shift);
+  bool DialogKey(Word key, TShiftState shift) override;
+
+  // WM_CLOSE (the window's close button) closes the form.
+  void WndProc(TMessage& Message) override;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -138,9 +145,14 @@ class TForm : public TCustomControl {
   TPoint ClientOrigin() const override { return TPoint{}; }
   void TextChanged() override;
 
-  friend class TWinControl;
-  friend class WidgetBridge;
-  void SetFocusedControl(TWinControl* control);
+  // The form is the top window of its controls: it activates for their
+  // focus, keeps the active control, previews their keys (KeyPreview) and
+  // follows the user's resizing.
+  void ActivateForFocus() override;
+  void FocusedControlChanged(TWinControl* control) override;
+  void ControlRemoved(TControl* control) override;
+  bool PreviewsKeys() const override { return keyPreview_; }
+  void WindowResized(int clientWidth, int clientHeight) override;
 
  private:
   void Place();
@@ -242,18 +254,21 @@ class TApplication : public TComponent {
   }
 
   // The form on top of the modal stack (input elsewhere is refused).
-  TForm* ModalForm() const { return modalForms_.empty() ? nullptr : modalForms_.back(); }
+  TForm* ModalForm() const;
 
-  // For the bridge: mouse movement over a control (screen position).
+  // For the layer: mouse movement over a control (screen position; null
+  // when the mouse left the windows), and a control hidden or going away.
   void HintMouseMessage(TControl* control, TPoint screenPos);
   void ControlGone(TControl* control);
 
- private:
-  friend class TForm;
-  void FormCreated(TForm* form);
+  // For forms: one is going away; a modal one closed and the others show
+  // again.
   void FormClosing(TForm* form);
-  void HintTimerExpired();
   void RepaintAllForms();
+
+ private:
+  void FormCreated(TForm* form);
+  void HintTimerExpired();
 
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
@@ -263,7 +278,6 @@ class TApplication : public TComponent {
   THintWindow* hintWindow_ = nullptr;
   TControl* hintControl_ = nullptr;
   bool hintShowing_ = false;
-  std::vector<TForm*> modalForms_;
   struct Timers;
   std::unique_ptr<Timers> timers_;
 };
@@ -273,6 +287,10 @@ extern TApplication* const Application;
 // The command line: ParamStr(0) is the program's full path.
 int ParamCount();
 AnsiString ParamStr(int index);
+
+// The form a control sits on (the top of its parent chain when that is a
+// form), or null.
+TForm* GetParentForm(const TControl* control);
 
 // The running program's hint window class, set before any form is created.
 template <class T>

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing: pens, brushes, fonts and the canvas.
+// Drawing: the canvas (pens, brushes and fonts are in GraphicsObjects.h).
 //
 // A TCanvas draws into a picture (a control's backing image, see Controls.h)
 // with the pixel conventions of the old graphics interface, so that code
@@ -20,12 +20,13 @@
 //     brush colour; the pixels between stay as they were.
 //   - The symbol faces "Marlett" (the arrow triangles "3" left, "4" right,
 //     "5" up, "6" down) and "Wingdings" (the bullet "l") are drawn by the
-//     canvas itself; other faces are mapped to installed ones (FontNames.h).
+//     canvas itself; other faces are mapped to installed ones (FontEngine.h).
 //
 // Text is Windows-1252 (AnsiString).
 
 #include "Colors.h"
 #include "Components.h"
+#include "GraphicsObjects.h"
 #include "Sets.h"
 #include "Types.h"
 
@@ -33,74 +34,6 @@
 #include <span>
 
 class QImage;
-
-enum TPenStyle { psSolid, psDash, psDot, psClear };
-enum TBrushStyle { bsSolid, bsClear, bsFDiagonal };
-enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-using TFontStyles = TSet<TFontStyle>;
-
-// Base of pen, brush and font: reports every change.
-class TGraphicsObject : public TPersistent {
- public:
-  std::function<void(TObject* sender)> OnChange;
-
- protected:
-  void Changed();
-};
-
-class TPen : public TGraphicsObject {
- public:
-  TColor Color() const { return color_; }
-  void SetColor(TColor color);
-  // Width 0 draws like width 1.
-  int Width() const { return width_; }
-  void SetWidth(int width);
-  TPenStyle Style() const { return style_; }
-  void SetStyle(TPenStyle style);
-  void Assign(const TPersistent& source) override;
-
- private:
-  TColor color_ = clBlack;
-  int width_ = 1;
-  TPenStyle style_ = psSolid;
-};
-
-class TBrush : public TGraphicsObject {
- public:
-  TColor Color() const { return color_; }
-  void SetColor(TColor color);
-  TBrushStyle Style() const { return style_; }
-  void SetStyle(TBrushStyle style);
-  void Assign(const TPersistent& source) override;
-
- private:
-  TColor color_ = clWhite;
-  TBrushStyle style_ = bsSolid;
-};
-
-// Height in pixels: negative for the character height (the em size),
-// positive for the cell height. Size is in points at 96 pixels per inch.
-class TFont : public TGraphicsObject {
- public:
-  const AnsiString& Name() const { return name_; }
-  void SetName(const AnsiString& name);
-  int Height() const { return height_; }
-  void SetHeight(int height);
-  int Size() const;
-  void SetSize(int points);
-  TFontStyles Style() const { return style_; }
-  void SetStyle(TFontStyles style);
-  TColor Color() const { return color_; }
-  void SetColor(TColor color);
-  void Assign(const TPersistent& source) override;
-  bool SameAs(const TFont& other) const;
-
- private:
-  AnsiString name_ = "MS Sans Serif";
-  int height_ = -11;
-  TFontStyles style_;
-  TColor color_ = clWindowText;
-};
 
 // Flags of DrawText.
 enum : unsigned {

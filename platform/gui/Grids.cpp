@@ -14,8 +14,8 @@ TStringGrid::TStringGrid(TComponent* Owner) : TCustomControl(Owner) {
   SetParentColor(false);
   SetColor(clWindow);
   SetTabStop(true);
-  Widget()->setFocusPolicy(Qt::StrongFocus);
-  scrollBar_ = new QScrollBar(Qt::Vertical, Widget());
+  WidgetOf(this)->setFocusPolicy(Qt::StrongFocus);
+  scrollBar_ = new QScrollBar(Qt::Vertical, WidgetOf(this));
   scrollBar_->setFocusPolicy(Qt::NoFocus);
   scrollBar_->hide();
   QObject::connect(scrollBar_, &QScrollBar::valueChanged, [this](int value) {

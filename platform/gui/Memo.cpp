@@ -44,7 +44,7 @@ QWidget* NewMemoWidget(TControl* control) {
 
 TMemo::TMemo(TComponent* Owner) : TWinControl(Owner, NewMemoWidget(this)) {
   clickEvents_ = false;
-  QPlainTextEdit* edit = Edit(Widget());
+  QPlainTextEdit* edit = Edit(WidgetOf(this));
   edit->viewport()->setMouseTracking(true);
   edit->viewport()->installEventFilter(new ViewportHints(this, edit->viewport()));
   edit->setTabChangesFocus(true);
@@ -77,7 +77,7 @@ void TMemo::ShowLines() {
   AnsiString text;
   for (int i = 0; i < lines_.Count(); ++i) text += (i ? "\n" : "") + lines_[i];
   showing_ = true;
-  Edit(Widget())->setPlainText(ToQString(text));
+  Edit(WidgetOf(this))->setPlainText(ToQString(text));
   showing_ = false;
   FireEvent(OnChange, this);
 }
@@ -85,7 +85,7 @@ void TMemo::ShowLines() {
 void TMemo::TakeTyping() {
   if (showing_) return;
   taking_ = true;
-  lines_.SetText(FromQString(Edit(Widget())->toPlainText()));
+  lines_.SetText(FromQString(Edit(WidgetOf(this))->toPlainText()));
   taking_ = false;
   SafeCall(this, [this] { FireEvent(OnChange, this); });
 }
@@ -97,19 +97,19 @@ void TMemo::ColorChanged() {
 
 void TMemo::ShowColor() {
   // The field's own colour, not the one its parent window passes down.
-  QPalette pal = Widget()->palette();
+  QPalette pal = WidgetOf(this)->palette();
   pal.setColor(QPalette::Base, ToQColor(Color()));
-  Widget()->setPalette(pal);
+  WidgetOf(this)->setPalette(pal);
 }
 
 void TMemo::SetReadOnly(bool value) {
   readOnly_ = value;
-  Edit(Widget())->setReadOnly(value);
+  Edit(WidgetOf(this))->setReadOnly(value);
 }
 
 void TMemo::SetScrollBars(TScrollStyle value) {
   scrollBars_ = value;
-  QPlainTextEdit* edit = Edit(Widget());
+  QPlainTextEdit* edit = Edit(WidgetOf(this));
   const bool v = value == ssVertical || value == ssBoth, h = value == ssHorizontal || value == ssBoth;
   edit->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   edit->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -117,12 +117,12 @@ void TMemo::SetScrollBars(TScrollStyle value) {
 
 void TMemo::SetBorderStyle(TBorderStyle value) {
   borderStyle_ = value;
-  QPlainTextEdit* edit = Edit(Widget());
+  QPlainTextEdit* edit = Edit(WidgetOf(this));
   edit->setFrameShape(value == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
   edit->setFrameShadow(QFrame::Sunken);
 }
 
 void TMemo::SetWordWrap(bool value) {
   wordWrap_ = value;
-  Edit(Widget())->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  Edit(WidgetOf(this))->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }

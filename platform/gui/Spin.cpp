@@ -31,7 +31,7 @@ QToolButton* NewArrow(QWidget* parent, Qt::ArrowType arrow) {
 }  // namespace
 
 TSpinEdit::TSpinEdit(TComponent* Owner) : TWinControl(Owner, NewEditWidget(this)) {
-  auto* edit = static_cast<QLineEdit*>(Widget());
+  auto* edit = static_cast<QLineEdit*>(WidgetOf(this));
   edit->setTextMargins(0, 0, kButtonWidth, 0);
   up_ = NewArrow(edit, Qt::UpArrow);
   down_ = NewArrow(edit, Qt::DownArrow);
@@ -49,9 +49,9 @@ TSpinEdit::TSpinEdit(TComponent* Owner) : TWinControl(Owner, NewEditWidget(this)
   edit->setText(QStringLiteral("0"));
 }
 
-AnsiString TSpinEdit::GetText() const { return FromQString(static_cast<QLineEdit*>(Widget())->text()); }
+AnsiString TSpinEdit::GetText() const { return FromQString(static_cast<QLineEdit*>(WidgetOf(this))->text()); }
 
-void TSpinEdit::SetText(const AnsiString& text) { static_cast<QLineEdit*>(Widget())->setText(ToQString(text)); }
+void TSpinEdit::SetText(const AnsiString& text) { static_cast<QLineEdit*>(WidgetOf(this))->setText(ToQString(text)); }
 
 void TSpinEdit::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, width, height);

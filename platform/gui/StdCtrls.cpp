@@ -114,7 +114,7 @@ QWidget* NewButtonWidget(TControl* control) {
 
 TButton::TButton(TComponent* Owner) : TWinControl(Owner, NewButtonWidget(this)) {
   clickEvents_ = false;  // the button reports its clicks itself
-  auto* button = static_cast<QPushButton*>(Widget());
+  auto* button = static_cast<QPushButton*>(WidgetOf(this));
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, [this] { SafeCall(this, [this] { Click(); }); });
   SetParentColor(false);
@@ -129,7 +129,7 @@ void TButton::Click() {
   TWinControl::Click();
 }
 
-void TButton::TextChanged() { static_cast<QPushButton*>(Widget())->setText(ToQString(Caption())); }
+void TButton::TextChanged() { static_cast<QPushButton*>(WidgetOf(this))->setText(ToQString(Caption())); }
 
 // ===========================================================================
 // TListBox
@@ -139,9 +139,9 @@ TListBox::TListBox(TComponent* Owner) : TCustomControl(Owner) {
   SetParentColor(false);
   SetColor(clWindow);
   SetTabStop(true);
-  Widget()->setFocusPolicy(Qt::StrongFocus);
+  WidgetOf(this)->setFocusPolicy(Qt::StrongFocus);
   items_.OnChange = [this] { ItemsChanged(); };
-  scrollBar_ = new QScrollBar(Qt::Vertical, Widget());
+  scrollBar_ = new QScrollBar(Qt::Vertical, WidgetOf(this));
   scrollBar_->setFocusPolicy(Qt::NoFocus);
   scrollBar_->hide();
   QObject::connect(scrollBar_, &QScrollBar::valueChanged, [this](int value) {

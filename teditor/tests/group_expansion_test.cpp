@@ -1,4 +1,5 @@
 #include "Gruppen.h"
+#include "ReferenzGruppen.h"
 #include "Uebersetzer.h"
 #include "Zeilen.h"
 
@@ -210,12 +211,7 @@ TEST(GroupExpansion, GeneratedTransitionsFollowTheDeclaredOnes) {
 
 TEST(GroupExpansion, TooManyCombinationsOverflow) {
   // 31 groups of two states: 2^31 combinations do not fit a signed 32-bit count.
-  AnsiString text;
-  for (int g = 0; g < 31; ++g) {
-    const AnsiString name = "G" + IntToStr(g);
-    text += "(#GruppenDEKLARATION " + name + ")(#GruppenZUSTANDSDEKLARATION " + name +
-            " an)(#GruppenZUSTANDSDEKLARATION " + name + " aus)\r\n";
-  }
+  const AnsiString text = ZweiZustandsGruppen(31, "an", "aus");
   try {
     TTextUebersetzen(text);
     ADD_FAILURE() << "no overflow";
@@ -232,16 +228,20 @@ TEST(GroupExpansion, DecodeEntriesNameEachGroupsState) {
     z.Name = name;
     listen.GruppenZustaende.push_back(z);
   }
-  TMaschine m;
-  m.Zustaende = {{"Vorher"}};
-  TGruppenErzeugung erzeugung(listen, m);
-  erzeugung.GruppenZustaendeErzeugen();
+  TGruppenErzeugung erzeugung(listen);
   ASSERT_EQ(erzeugung.AnzahlKombinationen(), 6);
-  ASSERT_EQ(m.Zustaende.size(), 7u);
-  EXPECT_EQ(m.Zustaende[6].Name, "AZ-Gruen-Gruen");
+  TSAusgabe zustaende;
+  erzeugung.GruppenZustaendeErzeugen(zustaende);
+  EXPECT_EQ(zustaende.Text(), Zeilen({
+                                  "(#ZUSTANDSDEKLARATION AZ-Rot-Rot)",
+                                  "(#ZUSTANDSDEKLARATION AZ-Rot-Gelb)",
+                                  "(#ZUSTANDSDEKLARATION AZ-Rot-Gruen)",
+                                  "(#ZUSTANDSDEKLARATION AZ-Gruen-Rot)",
+                                  "(#ZUSTANDSDEKLARATION AZ-Gruen-Gelb)",
+                                  "(#ZUSTANDSDEKLARATION AZ-Gruen-Gruen)",
+                              }));
   const TDecodeGruppenZustand d = erzeugung.DecodeEintrag(4);
   EXPECT_EQ(d.Name, "AZ-Gruen-Gelb");
-  EXPECT_EQ(d.Name, m.Zustaende[5].Name);
   ASSERT_EQ(d.Zustaende.size(), 2u);
   EXPECT_EQ(d.Zustaende[0].Gruppe.Name, "Fuss");
   EXPECT_EQ(d.Zustaende[0].Name, "Gruen");
@@ -363,14 +363,35 @@ TEST(GroupExpansion, AgreesWithTheRulesReadLiterally) {
       l.GruppenUebergaenge.push_back(gu);
     }
 
-    TMaschine ist;
-    TGruppenErzeugung erzeugung(l, ist);
-    erzeugung.GruppenZustaendeErzeugen();
-    erzeugung.GruppenUebergaengeErzeugen();
-    TArrayOfZustandsDeklaration sollZustaende;
-    const TArrayOfUeberGang soll = WieBeschrieben(l, sollZustaende);
-    ASSERT_EQ(ZustandsDeklarationenAlsText(ist.Zustaende, true), ZustandsDeklarationenAlsText(sollZustaende, true))
-        << runde;
-    ASSERT_EQ(UeberGaengeAlsText(ist.UeberGaenge, true), UeberGaengeAlsText(soll, true)) << runde;
+    TGruppenErzeugung erzeugung(l);
+    TSAusgabe zustaende, uebergaenge;
+    erzeugung.GruppenZustaendeErzeugen(zustaende);
+    erzeugung.GruppenUebergaengeErzeugen(uebergaenge);
+    TMaschine soll;
+    const TArrayOfUeberGang sollUebergaenge = WieBeschrieben(l, soll.Zustaende);
+    ASSERT_EQ(zustaende.Text(), SDateiText(soll)) << runde;
+    soll.Zustaende.clear();
+    soll.UeberGaenge = sollUebergaenge;
+    ASSERT_EQ(uebergaenge.Text(), SDateiText(soll)) << runde;
+
+    // The expansion as it was before it wrote the S text directly.
+    TMaschine vorher;
+    TReferenzGruppenErzeugung referenz(l, vorher);
+    referenz.GruppenZustaendeErzeugen();
+    referenz.GruppenUebergaengeErzeugen();
+    ASSERT_EQ(zustaende.Text() + uebergaenge.Text(), SDateiText(vorher)) << runde;
+
+    // The size counted beforehand is that of what was generated.
+    ASSERT_EQ(erzeugung.Groesse(), zustaende.Text().size() + uebergaenge.Text().size()) << runde;
   }
+}
+
+TEST(GroupExpansion, SameTextAsTheExpansionBefore) {
+  // The benchmark's kind of machine, smaller: k groups of four states, group
+  // transitions fixing three groups, one from a plain state, one from "*".
+  for (int k = 1; k <= 6; ++k)
+    for (const bool vonJedem : {false, true}) {
+      const AnsiString text = VierZustandsGruppen(k, vonJedem);
+      EXPECT_EQ(TTextUebersetzen(text), ReferenzTTextUebersetzen(text)) << k << (vonJedem ? " *" : "");
+    }
 }

@@ -44,6 +44,9 @@ struct TKombination {
   AnsiString Name;
 };
 
+enum class TModus { Suchen, Zustand, Ereignisdeklaration, Ereignis, Countdown, Schalten, Uebergang, Gruppe,
+                    GruppenZustand, GruppenUebergang };
+
 bool Blank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 bool Trenner(char c) { return Blank(c) || c == ')'; }
 
@@ -66,7 +69,7 @@ class TSchlichterUebersetzer {
   std::vector<TGruppenUebergang> GruppenUebergaenge;
   std::vector<TKombination> Kombinationen;
   AnsiString G;
-  int Modus = 0;
+  TModus Modus = TModus::Suchen;
   bool Klammer = false, Uebergang = false, GruppenUebergang = false;
   bool VonGelesen = false, EreignisGelesen = false, VonBegonnen = false;
   bool Blockkommentar = false, Zeilenkommentar = false;
@@ -134,7 +137,7 @@ class TSchlichterUebersetzer {
     if (x == '/') return;
     if (Klammer || Uebergang || GruppenUebergang) {
       G += x;
-      if (Modus == 0) {
+      if (Modus == TModus::Suchen) {
         Schluesselwort();
       } else {
         if (Trenner(x)) ModusAktion();
@@ -145,7 +148,7 @@ class TSchlichterUebersetzer {
     }
     if (x == '(') {
       G.clear();
-      Modus = 0;
+      Modus = TModus::Suchen;
       Klammer = true;
     }
     if (G.size() == 1 && Blank(G[0])) G.clear();
@@ -154,37 +157,37 @@ class TSchlichterUebersetzer {
   void Schluesselwort() {
     TBefehl b;
     if (G == "#ZUSTANDSDEKLARATION ") {
-      Modus = 1;
+      Modus = TModus::Zustand;
       M.Zustaende.emplace_back();
     } else if (G == "#EREIGNISDEKLARATION ") {
-      Modus = 2;
+      Modus = TModus::Ereignisdeklaration;
       M.Ereignisdeklarationen.emplace_back();
     } else if (G == "#EREIGNIS ") {
-      Modus = 3;
+      Modus = TModus::Ereignis;
       if (!Befehl(b)) M.Ereignisse.emplace_back();
     } else if (G == "#COUNTDOWN ") {
-      Modus = 4;
+      Modus = TModus::Countdown;
       b.Art = 1;
       if (!Befehl(b)) M.Countdowns.push_back(0);
     } else if (G == "#EIN " || G == "#AUS ") {
-      Modus = 5;
+      Modus = TModus::Schalten;
       b.Art = 2;
       b.Steuerung.Schalten = G == "#AUS " ? 1 : 0;
       if (!Befehl(b)) M.SteuerungsBefehle.push_back(b.Steuerung);
     } else if (G == "#ÜBERGANGSDEKLARATION ") {
-      Modus = 6;
+      Modus = TModus::Uebergang;
       M.UeberGaenge.emplace_back();
       Klammer = false;
       Uebergang = true;
       VonGelesen = EreignisGelesen = false;
     } else if (G == "#GruppenDEKLARATION ") {
-      Modus = 7;
+      Modus = TModus::Gruppe;
       Gruppen.emplace_back();
     } else if (G == "#GruppenZUSTANDSDEKLARATION ") {
-      Modus = 8;
+      Modus = TModus::GruppenZustand;
       GruppenZustaende.emplace_back();
     } else if (G == "#GruppenÜBERGANGSDEKLARATION ") {
-      Modus = 9;
+      Modus = TModus::GruppenUebergang;
       GruppenUebergaenge.emplace_back();
       Klammer = false;
       GruppenUebergang = true;
@@ -195,23 +198,30 @@ class TSchlichterUebersetzer {
     G.clear();
   }
 
+  // Only the event, countdown and switching forms look at the last command:
+  // their keyword has just added it. Other forms inside a transition may
+  // meet an empty command list.
   void ModusAktion() {
-    TBefehl* b = LetzterBefehl();
     switch (Modus) {
-      case 1:
+      case TModus::Zustand:
         M.Zustaende.back().Name = OhneTrenner();
         break;
-      case 2:
+      case TModus::Ereignisdeklaration:
         M.Ereignisdeklarationen.back().Name = OhneTrenner();
         break;
-      case 3:
+      case TModus::Ereignis: {
+        TBefehl* b = LetzterBefehl();
         G = OhneTrenner();
         (b ? b->Ereignis : M.Ereignisse.back()).Deklaration = Ereignis(G);
         break;
-      case 4:
+      }
+      case TModus::Countdown: {
+        TBefehl* b = LetzterBefehl();
         (b ? b->Countdown : M.Countdowns.back()) = RangeChecked<std::uint8_t>(StrToInt(OhneTrenner()));
         break;
-      case 5: {
+      }
+      case TModus::Schalten: {
+        TBefehl* b = LetzterBefehl();
         G = OhneTrenner();
         TSteuerungsBefehl& s = b ? b->Steuerung : M.SteuerungsBefehle.back();
         if (G == "#WO") s.Richtung = 1;
@@ -224,12 +234,12 @@ class TSchlichterUebersetzer {
         G.clear();
         break;
       }
-      case 7:
+      case TModus::Gruppe:
         G = OhneTrenner();
         Gruppen.back().Name = G;
         Gruppen.back().Zustaende.clear();
         break;
-      case 8: {
+      case TModus::GruppenZustand: {
         G = OhneTrenner();
         TGruppenZustand& z = GruppenZustaende.back();
         if (z.GruppeBekannt) {
@@ -311,10 +321,10 @@ class TSchlichterUebersetzer {
 
   void Schliessen() {
     G.clear();
-    Modus = 0;
+    Modus = TModus::Suchen;
     if (!Klammer) Uebergang = GruppenUebergang = false;
-    if (Uebergang) Modus = 6;
-    if (GruppenUebergang) Modus = 9;
+    if (Uebergang) Modus = TModus::Uebergang;
+    if (GruppenUebergang) Modus = TModus::GruppenUebergang;
     Klammer = false;
   }
 

@@ -20,7 +20,7 @@ class FensterTest : public testing::Test {
     Form1->AfterConstruction();  // OnCreate, as creating the form at start does
     Form1->Show();
     // Focus changes reach the controls only once the window is active.
-    EXPECT_TRUE(WaitFor([] { return Form1->Widget()->isActiveWindow(); }));
+    EXPECT_TRUE(WaitFor([] { return WidgetOf(Form1)->isActiveWindow(); }));
   }
   ~FensterTest() override {
     TObject::Free(Form1);
@@ -30,7 +30,7 @@ class FensterTest : public testing::Test {
   // Clicks into the spin edit and replaces its text by typed keys; the
   // focus stays in it until a button is clicked.
   static void Eintippen(TSpinEdit* spin, const AnsiString& text) {
-    QTest::mouseClick(spin->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(WidgetOf(spin), Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_TRUE(spin->Focused());
     spin->SetText("");
     for (char c : text) SendKey(spin, Qt::Key_0 + (c - '0'), QString(QChar(c)));
@@ -38,7 +38,7 @@ class FensterTest : public testing::Test {
   }
   // A click as the window system delivers it, so that the button takes
   // the focus from the spin edit first, as a real mouse click does.
-  static void Klicken(TButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, QPoint(10, 10)); }
+  static void Klicken(TButton* button) { QTest::mouseClick(WidgetOf(button), Qt::LeftButton, {}, QPoint(10, 10)); }
 
   // One of the three actions with a number: type it, click the button.
   static void Bestellen(int preis) {

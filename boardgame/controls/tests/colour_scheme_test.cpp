@@ -2,7 +2,7 @@
 // custom mode; the derived shades follow their own table.
 
 #include "CCGeneral.h"
-#include "TestSchema.h"
+#include "ControlsTestSupport.h"
 
 #include <gtest/gtest.h>
 

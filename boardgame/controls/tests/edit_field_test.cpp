@@ -4,13 +4,13 @@
 
 #include "CCEdit.h"
 #include "Caret.h"
-#include "TestSchema.h"
+#include "ControlsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+using testhilfen::At;
 
 class EditTest : public testing::Test {
  protected:

@@ -2,7 +2,7 @@
 // polylines meet, which frames fill, and the red cross without a scheme.
 
 #include "CCGeneral.h"
-#include "TestSchema.h"
+#include "ControlsTestSupport.h"
 
 #include <QImage>
 

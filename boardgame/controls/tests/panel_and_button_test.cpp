@@ -4,7 +4,7 @@
 
 #include "CCButton.h"
 #include "CCPanel.h"
-#include "TestSchema.h"
+#include "ControlsTestSupport.h"
 
 #include <QImage>
 
@@ -17,17 +17,9 @@
 
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
-
-Pixels PixelsOf(TCanvas* c, int w, int h, TColor farbe) {
-  Pixels out;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (c->Pixel(x, y) == farbe) out.insert({x, y});
-  return out;
-}
-
-LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+using testhilfen::Pixels;
+using testhilfen::PixelsOf;
+using testhilfen::At;
 
 class ControlTest : public testing::Test {
  protected:

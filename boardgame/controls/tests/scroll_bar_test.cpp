@@ -3,7 +3,7 @@
 // stripes in their phase, a pressed page area, arrows).
 
 #include "CCScrollBar.h"
-#include "TestSchema.h"
+#include "ControlsTestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,7 +13,7 @@
 
 namespace {
 
-LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+using testhilfen::At;
 
 class ScrollBarTest : public testing::Test {
  protected:

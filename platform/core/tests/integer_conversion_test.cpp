@@ -45,3 +45,32 @@ TEST(IntegerConversion, SilentAbortIsAnException) {
   EXPECT_THROW(Abort(), EAbort);
   EXPECT_THROW(Abort(), Exception);
 }
+
+TEST(IntegerConversion, SixtyFourBitTexts) {
+  const struct {
+    const char* text;
+    long long value;
+  } accepted[] = {
+      {"12", 12},
+      {" -5", -5},
+      {"$1F", 31},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"2147483648", 2147483648LL},
+      {"-2147483648", -2147483648LL},
+      {"9223372036854775807", 9223372036854775807LL},
+      {"-9223372036854775808", -9223372036854775807LL - 1},
+      {"$FFFFFFFFFFFFFFFF", -1},
+      {"0x8000000000000000", -9223372036854775807LL - 1},
+      {"-$10", -16},
+  };
+  for (const auto& c : accepted) EXPECT_EQ(StrToInt64(c.text), c.value) << c.text;
+
+  for (const char* text : {"", "12a", "0x", "$", "x1F", "0b1", "9223372036854775808", "-9223372036854775809",
+                           "$10000000000000000", "1 2", "--1"}) {
+    long long v = 7;
+    EXPECT_FALSE(TryStrToInt64(text, v)) << text;
+    EXPECT_EQ(StrToInt64Def(text, -3), -3) << text;
+    EXPECT_THROW(StrToInt64(text), EConvertError) << text;
+  }
+}

@@ -88,3 +88,77 @@ TEST(StringList, MissingFilesRaiseOpenAndCreateErrors) {
     EXPECT_NE(e.Message().find("kann nicht erstellt werden"), AnsiString::npos);
   }
 }
+
+TEST(StringList, SortedListKeepsCaseFoldedOrderAndFindsUmlautsInAnyCase) {
+  TStringList l;
+  l.SetSorted(true);
+  l.SetDuplicates(dupIgnore);
+  l.SetText("#ZUSTAND\r\n#grün\r\n#AUS\r\nalpha\r\n#GRÜN\r\nÄrger\r\nBeta\r\n");
+  EXPECT_EQ(l.Lines(), (std::vector<AnsiString>{"#AUS", "#grün", "#ZUSTAND", "alpha", "Beta", "Ärger"}))
+      << "the second spelling of #grün is a duplicate and ignored";
+
+  const struct {
+    const char* wanted;
+    bool found;
+    int index;
+  } cases[] = {
+      {"#GRÜN", true, 1},  {"#Grün", true, 1},   {"ALPHA", true, 3},  {"äRGER", true, 5},
+      {"#zustand", true, 2}, {"#GRUN", false, 1}, {"alphas", false, 4}, {"", false, 0},
+      {"ÿ", false, 5},  // folds to Ÿ (\x9F), below Ä (\xC4)
+  };
+  for (const auto& c : cases) {
+    int index = -1;
+    EXPECT_EQ(l.Find(c.wanted, index), c.found) << c.wanted;
+    EXPECT_EQ(index, c.index) << c.wanted;
+    EXPECT_EQ(l.IndexOf(c.wanted), c.found ? c.index : -1) << c.wanted;
+  }
+}
+
+TEST(StringList, SortedListHandlesDuplicatesAsSetAndRefusesPlacedChanges) {
+  TStringList l;
+  l.SetSorted(true);
+  l.SetDuplicates(dupAccept);
+  l.Add("b");
+  l.Add("B");
+  l.Add("a");
+  EXPECT_EQ(l.Lines(), (std::vector<AnsiString>{"a", "b", "B"})) << "equal lines keep their order";
+  l.SetDuplicates(dupError);
+  EXPECT_THROW(l.Add("A"), EStringListError);
+  EXPECT_EQ(l.Count(), 3);
+  EXPECT_THROW(l.Insert(0, "z"), EStringListError);
+  EXPECT_THROW(l.SetString(0, "z"), EStringListError);
+  EXPECT_THROW(l.Exchange(0, 1), EStringListError);
+
+  TStringList unsorted;
+  unsorted.SetText("gamma\r\nAlpha\r\nalpha\r\n");
+  EXPECT_EQ(unsorted.IndexOf("alpha"), 2) << "an unsorted list compares exactly";
+  unsorted.SetSorted(true);
+  EXPECT_EQ(unsorted.Lines(), (std::vector<AnsiString>{"Alpha", "alpha", "gamma"}))
+      << "sorting keeps the equal lines that are there";
+
+  TStringList copy;
+  copy.SetSorted(true);
+  copy.Assign(unsorted);
+  EXPECT_EQ(copy.Lines(), (std::vector<AnsiString>{"Alpha", "gamma"})) << "Assign adds line by line";
+}
+
+TEST(StringList, AnsiCaseMappingCoversEveryLetterPairOfTheCodePage) {
+  for (int c = 0; c < 256; ++c) {
+    const unsigned char u = AnsiUpperChar(static_cast<unsigned char>(c));
+    // Every mapped byte is a lower-case letter whose partner is the same
+    // letter in upper case (compared through Unicode).
+    if (u != c) {
+      const char32_t lower = AnsiCharToUnicode(static_cast<unsigned char>(c));
+      const char32_t upper = AnsiCharToUnicode(u);
+      EXPECT_TRUE((lower >= U'a' && lower <= U'z' && upper == lower - 32) ||
+                  (lower >= 0xE0 && lower <= 0xFE && upper == lower - 32) || (lower == 0x161 && upper == 0x160) ||
+                  (lower == 0x153 && upper == 0x152) || (lower == 0x17E && upper == 0x17D) ||
+                  (lower == 0xFF && upper == 0x178))
+          << "byte " << c;
+    }
+  }
+  EXPECT_EQ(AnsiUpperCase("äöüß šœžÿ µ ÷ z"), "ÄÖÜß ŠŒŽŸ µ ÷ Z");
+  EXPECT_EQ(AnsiCompareText("Grün", "GRÜN"), 0);
+  EXPECT_LT(AnsiCompareText("abc", "ABD"), 0);
+  EXPECT_GT(AnsiCompareText("abc", "AB"), 0);
+}

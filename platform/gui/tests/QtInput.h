@@ -2,6 +2,7 @@
 // Real Qt input for tests: events sent to a control's widget go through the
 // same translation as input from the window system.
 
+#include "ControlInternals.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Forms.h"
@@ -17,9 +18,9 @@
 inline void SendMouse(TControl* c, QEvent::Type type, Qt::MouseButton button, int x, int y,
                       Qt::MouseButtons held = Qt::NoButton) {
   const QPointF local(x, y);
-  const QPointF global = c->Widget()->mapToGlobal(QPoint(x, y));
+  const QPointF global = WidgetOf(c)->mapToGlobal(QPoint(x, y));
   QMouseEvent e(type, local, global, button, held, Qt::NoModifier);
-  QApplication::sendEvent(c->Widget(), &e);
+  QApplication::sendEvent(WidgetOf(c), &e);
 }
 
 inline void Click(TControl* c, int x, int y) {
@@ -30,9 +31,9 @@ inline void Click(TControl* c, int x, int y) {
 inline void SendKey(TControl* c, int key, const QString& text = QString(),
                     Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, key, mods, text);
-  QApplication::sendEvent(c->Widget(), &press);
+  QApplication::sendEvent(WidgetOf(c), &press);
   QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-  QApplication::sendEvent(c->Widget(), &release);
+  QApplication::sendEvent(WidgetOf(c), &release);
 }
 
 // Processes events until the condition holds or the time is up.

@@ -172,12 +172,12 @@ TEST(KeyState, PollingReadsInputWithoutDeliveringItAndReportsPressesOnce) {
 
   // Input posted while a computation runs; the computation polls.
   const QPointF p(5, 5);
-  QApplication::postEvent(control->Widget(), new QMouseEvent(QEvent::MouseButtonPress, p, control->Widget()->mapToGlobal(p),
+  QApplication::postEvent(WidgetOf(control), new QMouseEvent(QEvent::MouseButtonPress, p, WidgetOf(control)->mapToGlobal(p),
                                                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-  QApplication::postEvent(control->Widget(), new QMouseEvent(QEvent::MouseButtonRelease, p,
-                                                             control->Widget()->mapToGlobal(p), Qt::LeftButton,
+  QApplication::postEvent(WidgetOf(control), new QMouseEvent(QEvent::MouseButtonRelease, p,
+                                                             WidgetOf(control)->mapToGlobal(p), Qt::LeftButton,
                                                              Qt::NoButton, Qt::NoModifier));
-  QApplication::postEvent(control->Widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+  QApplication::postEvent(WidgetOf(control), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
   short escape = 0, left = 0;
   QElapsedTimer t;
   t.start();
@@ -191,7 +191,7 @@ TEST(KeyState, PollingReadsInputWithoutDeliveringItAndReportsPressesOnce) {
   EXPECT_EQ(downs, 0);  // the press was not delivered to the control
   EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON), 0);  // released, and already reported
 
-  QApplication::postEvent(control->Widget(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+  QApplication::postEvent(WidgetOf(control), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
   Application->ProcessMessages();
   EXPECT_EQ(GetAsyncKeyState(VK_ESCAPE), 0);
   form.Hide();

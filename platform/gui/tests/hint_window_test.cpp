@@ -66,7 +66,7 @@ class Hints : public testing::Test {
     label->SetAutoSize(false);
     label->SetHint("Zeigt alle möglichen Züge an");
     form->Show();
-    WaitFor([&] { return form->Widget()->isVisible(); });
+    WaitFor([&] { return WidgetOf(form)->isVisible(); });
   }
   ~Hints() override {
     Application->SetHintWindowClass(THintWindowClass{});
@@ -83,14 +83,14 @@ TEST_F(Hints, ThePlainHintWindowHasAFrameAndFitsTheText) {
   THintWindow* hint = Application->HintWindow();
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->Caption(), "Zeigt alle möglichen Züge an");
-  EXPECT_TRUE(hint->Widget()->isVisible());
+  EXPECT_TRUE(WidgetOf(hint)->isVisible());
   EXPECT_EQ(hint->ClientWidth(), hint->Width() - 2);  // WS_BORDER
   TCanvas measure;
   EXPECT_EQ(hint->Width(), measure.TextWidth("Zeigt alle möglichen Züge an") + 6);
   EXPECT_EQ(hint->Left(), pointer.x);
   EXPECT_GT(hint->Top(), pointer.y);  // below the pointer
   Application->CancelHint();
-  EXPECT_FALSE(hint->Widget()->isVisible());
+  EXPECT_FALSE(WidgetOf(hint)->isVisible());
 }
 
 TEST_F(Hints, ADescendantReshapesTheWindowWithARegionAroundThePointer) {
@@ -121,7 +121,7 @@ TEST_F(Hints, ADescendantReshapesTheWindowWithARegionAroundThePointer) {
   // towards its middle lies inside.
   const int cx = (w / 2 + w / 4) / 3, cy = (h / 3 + h / 2) / 3;
   EXPECT_TRUE(region->Contains(cx / 5, cy / 5 + 1));
-  EXPECT_TRUE(bubble->Widget()->mask().contains(QPoint(cx / 5, cy / 5 + 1)));
+  EXPECT_TRUE(WidgetOf(bubble)->mask().contains(QPoint(cx / 5, cy / 5 + 1)));
   EXPECT_FALSE(region->Contains(w - 3, 12));                  // a corner outside the ellipse
   EXPECT_FALSE(region->Contains(5, h - 5));
   EXPECT_FALSE(region->Contains(w, h));                       // right and bottom edges outside
@@ -133,12 +133,12 @@ TEST_F(Hints, TheHintAppearsAfterThePointerRestsOnTheControl) {
   const TPoint pointer = label->ClientToScreen(Point(5, 5));
   QCursor::setPos(pointer.x, pointer.y);
   SendMouse(label, QEvent::MouseMove, Qt::NoButton, 5, 5);
-  EXPECT_TRUE(WaitFor([] { return Application->HintWindow() && Application->HintWindow()->Widget()->isVisible(); }));
+  EXPECT_TRUE(WaitFor([] { return Application->HintWindow() && WidgetOf(Application->HintWindow())->isVisible(); }));
   EXPECT_EQ(Application->HintWindow()->Caption(), "Zeigt alle möglichen Züge an");
   // A press hides it.
   SendMouse(label, QEvent::MouseButtonPress, Qt::LeftButton, 5, 5, Qt::LeftButton);
   SendMouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, 5, 5);
-  EXPECT_FALSE(Application->HintWindow()->Widget()->isVisible());
+  EXPECT_FALSE(WidgetOf(Application->HintWindow())->isVisible());
   Application->HintPause = 500;
 }
 

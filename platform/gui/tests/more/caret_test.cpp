@@ -49,7 +49,7 @@ class CaretTest : public testing::Test {
   // The control as the screen shows it, caret included.
   static QImage Shot(TControl* c) {
     c->Repaint();
-    return c->Widget()->grab().toImage();
+    return WidgetOf(c)->grab().toImage();
   }
 
   TForm* form;
@@ -138,12 +138,12 @@ TEST_F(CaretTest, TheBarInvertsThePixelsAtItsClientPosition) {
     // Over dark pixels the bar is light: it inverts.
     control->Canvas()->Brush()->SetColor(clBlack);
     control->Canvas()->FillRect(Rect(0, 0, 20, 20));
-    QImage inverted = control->Widget()->grab().toImage();
+    QImage inverted = WidgetOf(control)->grab().toImage();
     EXPECT_EQ(inverted.pixel(origin + 5, origin + 3), qRgb(255, 255, 255));
     EXPECT_EQ(inverted.pixel(origin + 4, origin + 3), qRgb(0, 0, 0));
 
     HideCaret(control);
-    EXPECT_EQ(control->Widget()->grab().toImage().pixel(origin + 5, origin + 3), qRgb(0, 0, 0));
+    EXPECT_EQ(WidgetOf(control)->grab().toImage().pixel(origin + 5, origin + 3), qRgb(0, 0, 0));
     DestroyCaret();
   }
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool Shown(TControl* c) { return static_cast<QAbstractButton*>(c->Widget())->isChecked(); }
+bool Shown(TControl* c) { return static_cast<QAbstractButton*>(WidgetOf(c))->isChecked(); }
 
 class Buttons : public testing::Test {
  protected:

@@ -10,9 +10,9 @@
 
 namespace {
 
-TEST(ClipboardText, EveryNonZeroByteRoundTrips) {
+TEST(ClipboardText, EveryByteRoundTrips) {
   AnsiString all;
-  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   Clipboard()->SetAsText(all);
   EXPECT_TRUE(Clipboard()->HasFormat(CF_TEXT));
   EXPECT_EQ(Clipboard()->AsText(), all);
@@ -39,8 +39,9 @@ TEST(ClipboardText, EmptyTextIsTextAndClearingLeavesNone) {
   EXPECT_TRUE(Clipboard()->HasFormat(CF_TEXT));
   EXPECT_EQ(Clipboard()->AsText(), "");
 
-  Clipboard()->SetAsText(AnsiString("vor\0nach", 8));
-  EXPECT_EQ(Clipboard()->AsText(), "vor") << "the text ends at its first zero byte";
+  const AnsiString withZero("vor\0nach\0", 9);
+  Clipboard()->SetAsText(withZero);
+  EXPECT_EQ(Clipboard()->AsText(), withZero) << "zero bytes are text like any other";
 
   Clipboard()->Clear();
   EXPECT_FALSE(Clipboard()->HasFormat(CF_TEXT));

@@ -33,10 +33,10 @@ TEST(FormStyles, BorderStylesKeepTheClientAreaAndFixTheSize) {
     form->Show();
     EXPECT_EQ(form->ClientWidth(), 452);
     EXPECT_EQ(form->ClientHeight(), 275);
-    EXPECT_EQ(form->Widget()->size(), QSize(452, 275));
-    const bool fixed = form->Widget()->minimumSize() == form->Widget()->maximumSize();
+    EXPECT_EQ(WidgetOf(form)->size(), QSize(452, 275));
+    const bool fixed = WidgetOf(form)->minimumSize() == WidgetOf(form)->maximumSize();
     EXPECT_EQ(fixed, c.fixed);
-    EXPECT_EQ(form->Widget()->windowFlags().testFlag(Qt::FramelessWindowHint), c.frameless);
+    EXPECT_EQ(WidgetOf(form)->windowFlags().testFlag(Qt::FramelessWindowHint), c.frameless);
     if (c.style == bsNone) {
       EXPECT_EQ(form->Width(), 452) << "no frame at all";
     }
@@ -54,21 +54,21 @@ TEST(FormStyles, ABorderlessAlwaysOnTopPopupMadeInCode) {
   list->SetParent(popup);
   list->SetAlign(alClient);
   popup->Show();
-  const Qt::WindowFlags flags = popup->Widget()->windowFlags();
+  const Qt::WindowFlags flags = WidgetOf(popup)->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(popup->FormStyle(), fsStayOnTop);
-  EXPECT_TRUE(popup->Widget()->isVisible());
+  EXPECT_TRUE(WidgetOf(popup)->isVisible());
   EXPECT_EQ(list->Width(), 200);
   EXPECT_EQ(list->Height(), 100);
-  EXPECT_EQ(popup->Widget()->geometry(), QRect(100, 120, 200, 100));
+  EXPECT_EQ(WidgetOf(popup)->geometry(), QRect(100, 120, 200, 100));
 
   // Changing the border style keeps the form on top, and back.
   popup->SetBorderStyle(bsSingle);
-  EXPECT_TRUE(popup->Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_TRUE(popup->Widget()->isVisible());
+  EXPECT_TRUE(WidgetOf(popup)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(WidgetOf(popup)->isVisible());
   popup->SetFormStyle(fsNormal);
-  EXPECT_FALSE(popup->Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(WidgetOf(popup)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   TObject::Free(owner);
 }
 
@@ -80,12 +80,12 @@ TEST(FormStyles, WithTheCloseCommandDisabledOnlyTheProgramClosesTheForm) {
   form->SetCloseCommandEnabled(false);
   form->Show();
   EXPECT_FALSE(form->CloseCommandEnabled());
-  EXPECT_FALSE(form->Widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "no close button";
-  EXPECT_TRUE(form->Widget()->windowFlags().testFlag(Qt::WindowTitleHint));
+  EXPECT_FALSE(WidgetOf(form)->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "no close button";
+  EXPECT_TRUE(WidgetOf(form)->windowFlags().testFlag(Qt::WindowTitleHint));
 
   // The window system's close request (close button, system menu, Alt+F4).
   QCloseEvent request;
-  QApplication::sendEvent(form->Widget(), &request);
+  QApplication::sendEvent(WidgetOf(form), &request);
   EXPECT_TRUE(form->Visible());
   EXPECT_EQ(closes, 0);
 
@@ -98,7 +98,7 @@ TEST(FormStyles, WithTheCloseCommandDisabledOnlyTheProgramClosesTheForm) {
   form->SetCloseCommandEnabled(true);
   form->Show();
   QCloseEvent again;
-  QApplication::sendEvent(form->Widget(), &again);
+  QApplication::sendEvent(WidgetOf(form), &again);
   EXPECT_FALSE(form->Visible());
   EXPECT_EQ(closes, 2);
   TObject::Free(form);

@@ -99,7 +99,7 @@ TEST(ClientToScreenTest, ClientPointsLieInsideTheFrame) {
   control->SetParent(form);
   control->SetBounds(20, 30, 100, 60);
   form->Show();
-  const QPoint widgetOrigin = control->Widget()->mapToGlobal(QPoint(0, 0));
+  const QPoint widgetOrigin = WidgetOf(control)->mapToGlobal(QPoint(0, 0));
   EXPECT_EQ(control->ClientToScreen(Point(0, 0)), Point(widgetOrigin.x() + 2, widgetOrigin.y() + 2));
   EXPECT_EQ(control->ClientToScreen(Point(7, -5)), Point(widgetOrigin.x() + 9, widgetOrigin.y() - 3));
   EXPECT_EQ(control->ScreenToClient(control->ClientToScreen(Point(13, 14))), Point(13, 14));

@@ -35,7 +35,7 @@ TEST_F(Window, TheMemoShowsItsLinesAndTakesWhatIsTyped) {
   auto* memo = new TMemo(form);
   memo->SetParent(form);
   memo->SetBounds(0, 0, 441, 160);
-  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+  auto* edit = static_cast<QPlainTextEdit*>(WidgetOf(memo));
   int changes = 0;
   memo->OnChange = [&](TObject*) { ++changes; };
 
@@ -82,14 +82,14 @@ TEST_F(Window, TheMemoShowsItsHintOverTheText) {
   memo->SetHint("------");
   memo->SetShowHint(true);
   memo->Lines()->Add("Text");
-  QWidget* viewport = static_cast<QPlainTextEdit*>(memo->Widget())->viewport();
+  QWidget* viewport = static_cast<QPlainTextEdit*>(WidgetOf(memo))->viewport();
   Application->HintPause = 30;
   const QPoint local(30, 30);
   const QPoint global = viewport->mapToGlobal(local);
   QCursor::setPos(global);
   QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(viewport, &move);
-  EXPECT_TRUE(WaitFor([] { return Application->HintWindow() && Application->HintWindow()->Widget()->isVisible(); }));
+  EXPECT_TRUE(WaitFor([] { return Application->HintWindow() && WidgetOf(Application->HintWindow())->isVisible(); }));
   if (Application->HintWindow()) {
     EXPECT_EQ(Application->HintWindow()->Caption(), "------");
   }

@@ -85,7 +85,7 @@ class TScrollingControl : public TCustomControl {
 };
 
 QScrollBar* BarOf(TControl* c, Qt::Orientation o) {
-  for (QScrollBar* b : c->Widget()->findChildren<QScrollBar*>())
+  for (QScrollBar* b : WidgetOf(c)->findChildren<QScrollBar*>())
     if (b->orientation() == o) return b;
   return nullptr;
 }
@@ -151,7 +151,7 @@ TEST_F(ScrollBars, TheStylesShowBothBarsInsideTheFrame) {
   plain->SetParent(form);
   plain->SetBounds(250, 10, 50, 50);
   EXPECT_EQ(plain->ClientWidth(), 50);
-  EXPECT_TRUE(plain->Widget()->findChildren<QScrollBar*>().isEmpty());
+  EXPECT_TRUE(WidgetOf(plain)->findChildren<QScrollBar*>().isEmpty());
 }
 
 TEST_F(ScrollBars, RangePageAndPositionFollowTheOldRules) {

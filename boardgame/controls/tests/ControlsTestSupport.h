@@ -1,8 +1,12 @@
 #pragma once
-// A scheme whose every colour is different, so that a pixel tells which
-// colour of the scheme painted it.
+// What the control tests share: a scheme whose every colour is different, so
+// that a pixel tells which colour of the scheme painted it, the mouse position
+// of a message, and the set of pixels in one colour.
 
 #include "CCGeneral.h"
+
+#include <set>
+#include <utility>
 
 namespace testschema {
 
@@ -44,3 +48,21 @@ inline TCCDarstellungsSteuerung* Neu(TComponent* owner) {
 }
 
 }  // namespace testschema
+
+namespace testhilfen {
+
+// The LPARAM of a mouse message at (x, y).
+inline LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// Every pixel of the w x h area of c that has exactly the colour farbe.
+inline Pixels PixelsOf(TCanvas* c, int w, int h, TColor farbe) {
+  Pixels out;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (c->Pixel(x, y) == farbe) out.insert({x, y});
+  return out;
+}
+
+}  // namespace testhilfen

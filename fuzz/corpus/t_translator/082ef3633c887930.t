@@ -1,0 +1,2 @@
+(#EREIGNISDEKLARATION x)
+(#EREIGNIS {leer} x)

@@ -1,0 +1,3 @@
+(#GruppenDEKLARATION Fuss)
+(#GruppenZUSTANDSDEKLARATION 
+fuss Rot)

@@ -1,0 +1,2 @@
+(#EREIGNIS a)
+(#EREIGNIS b)

@@ -1,0 +1,2 @@
+(#EREIGNISDEKLARATION Taste)
+(#EREIGNIS Taste Kurz)

@@ -1,0 +1,2 @@
+(#ÜBERGANGSDEKLARATION AZ-y-p e  Ende)
+(#ÜBERGANGSDEKLARATION AZ-y-q e  Ende)

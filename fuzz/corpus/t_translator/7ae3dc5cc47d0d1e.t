@@ -1,0 +1,8 @@
+(#EREIGNISDEKLARATION Taste)
+(#GruppenDEKLARATION Fuss)
+(#GruppenDEKLARATION Auto)
+(#GruppenZUSTANDSDEKLARATION Fuss Rot)
+(#GruppenZUSTANDSDEKLARATION Fuss Gruen)
+(#GruppenZUSTANDSDEKLARATION Auto Rot)
+(#GruppenZUSTANDSDEKLARATION Auto Gruen)
+(#Gruppen‹BERGANGSDEKLARATION +Auto'Gruen -Fuss'Gruen Taste (#EIN #WO #A #GELB) +Auto'Rot)

@@ -1,0 +1,1 @@
+(#ÜBERGANGSDEKLARATION AZ-x-q e  AZ-y-q)

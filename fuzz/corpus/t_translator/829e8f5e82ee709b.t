@@ -1,0 +1,9 @@
+{ Kommentar (#ZUSTANDSDEKLARATION A) }(#ZUSTANDSDEKLARATION B)
+
+                
+
+                
+,
+                
+                
+(#ZUSTANDSDEKLARATION G{x}H)

@@ -1,0 +1,3 @@
+
+
+(#EREIGNIS z)

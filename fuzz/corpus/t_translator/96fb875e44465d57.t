@@ -1,0 +1,1 @@
+(#ÜBERGANGSDEKLARATION Start e  Start)

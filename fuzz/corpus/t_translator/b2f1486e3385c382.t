@@ -1,0 +1,5 @@
+(#GruppenDEKLARATION Fu ss)
+(#GruppenZUSTANDSDEKLARATION Fuss Dunkel Rot)
+(#GruppenZUSTANDSDEKLARATION Fuss
+  Hell)
+(#GruppenZUSTANDSDEKLARATION Fuss)

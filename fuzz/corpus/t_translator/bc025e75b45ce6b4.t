@@ -1,0 +1,2 @@
+(#ÜBERGANGSDEKLARATION AZ-y-p e  AZ-x-p)
+(#ÜBERGANGSDEKLARATION AZ-y-q e  AZ-x-q)

@@ -1,0 +1,1 @@
+(#ÜBERGANGSDEKLARATION AZ-y-q e  AZ-y-pq)

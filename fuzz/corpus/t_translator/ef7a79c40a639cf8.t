@@ -1,0 +1,1 @@
+(#COUNTDOWN 5 )

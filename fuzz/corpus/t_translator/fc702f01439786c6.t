@@ -1,0 +1,1 @@
+(#GruppenZUSTANDSDEKLARATION B r)

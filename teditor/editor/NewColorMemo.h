@@ -1,0 +1,77 @@
+#pragma once
+// TNewColorMemo: the editor control of teditor. A custom control that keeps
+// its text as lines and paints it itself, with its own keyboard handling
+// and no platform edit control.
+//
+// The control is its text (TMemoText: lines, caret, selection, offsets,
+// undo and redo, scroll offsets) and drives it with its keyboard
+// (TMemoTastatur); this class only adds the window: the window procedure,
+// the canvas that measures the font, the two window scroll bars, the system
+// caret and the clipboard.
+//
+// Window procedure, before the platform's own handling of each message:
+//   WM_SETFOCUS     KeyIsDown cleared, PlaceCaret, MeasureFont
+//   WM_KILLFOCUS    RemoveCaret
+//   WM_ERASEBKGND   answered 1, not passed on (the paint covers everything)
+//   WM_GETDLGCODE   answered 13 (arrows, all keys, selection), not passed on,
+//                   so Tab, Enter and Escape reach the control
+//   WM_KEYDOWN      KeyIsDown set, KeyAction
+//   WM_CHAR         the typed character
+//   WM_KEYUP        RecordUndoStep
+// The platform then fires OnKeyDown, OnKeyPress and OnKeyUp, so one stroke
+// runs: KeyAction (with its repaint), OnKeyDown, the character (with its
+// repaint), OnKeyPress, RecordUndoStep, OnKeyUp.
+//
+// Hooks for what comes next: PaintText is virtual and is where every change
+// asks for its repaint; UpdateScrollRanges and ScrollToCaret (TMemoText)
+// set the window scroll bars; OpenKibitz is where Ctrl+Space asks for the
+// completion popup. Until the painting with highlighter and margin is there,
+// PaintText draws the visible lines plainly in the canvas font; until the
+// popup is there, OpenKibitz shows nothing.
+
+#include "Controls.h"
+#include "MemoTastatur.h"
+#include "MemoText.h"
+
+class TNewColorMemo : public TCustomControl, private TMemoFenster, public TMemoText {
+ public:
+  explicit TNewColorMemo(TComponent* AOwner);
+  ~TNewColorMemo() override;
+
+  void WndProc(TMessage& Message) override;
+  // The key command of a key-down with its key data (Alt in bit 29; Shift
+  // and Ctrl from the keyboard state).
+  void KeyAction(Word Key, LPARAM KeyData);
+
+  // Paints the text area now.
+  virtual void PaintText();
+  // Creates the system caret (unless a key is held, which keeps the one
+  // there), moves it to the caret and shows it.
+  void PlaceCaret();
+  void RemoveCaret();
+  // LineHeight and CharWidth from the canvas font.
+  void MeasureFont();
+  // Shows the completion popup at the caret.
+  virtual void OpenKibitz();
+
+ protected:
+  void CreateParams(TCreateParams& Params) override;
+  void Paint() override;
+
+ private:
+  // TMemoFenster
+  int ClientBreite() override { return ClientWidth(); }
+  int ClientHoehe() override { return ClientHeight(); }
+  int TextBreite(const AnsiString& text) override;
+  void LeisteSetzen(TLeiste leiste, int max, int pos) override;
+  int LeisteMax(TLeiste leiste) override;
+  void LeistenPosSetzen(TLeiste leiste, int pos) override;
+  int LeistenPos(TLeiste leiste) override;
+  void Neuzeichnen() override { PaintText(); }
+  bool ZwischenablageHatText() override;
+  AnsiString ZwischenablageText() override;
+  void ZwischenablageSetzen(const AnsiString& text) override;
+  void KibitzOeffnen() override { OpenKibitz(); }
+
+  TMemoTastatur tastatur_{*this};
+};
