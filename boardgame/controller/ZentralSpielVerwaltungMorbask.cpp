@@ -4,7 +4,9 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Helligkeit.h"
+#include "KeyStateThrottle.h"
 #include "SpielEndeTexte.h"
+#include "ShowNow.h"
 #include "SpielTexte.h"
 
 namespace {
@@ -165,6 +167,9 @@ bool TZentralSpielVerwaltungMorbask::ZugSpielen(int x1, int y1, int x2, int y2) 
     Stellung.FelderAnalysieren(w0, b0, wr, br, false);
     Stellung.ZugDurchfuehren(x1, y1, x2, y2);
     SpielfeldPaint(Spielbox);
+    // On the screen before the reply is thought out: a computer game shows
+    // each move while the message loop waits for the whole game.
+    ShowOnScreenNow(Spielbox);
     Verlauf.Add(new TSpielFeldC(Stellung));
     int wert, w1, b1, frueher;
     StellungsInfosZeigen(wert, w1, b1, frueher);
@@ -207,10 +212,10 @@ void TZentralSpielVerwaltungMorbask::Spielerwechsel(bool nachZug) {
   }
   while (AmZug(Stellung.Status)) {
     if (Menschlich(Stellung.Status)) {
-      Analyser.ZuegeAnalysieren(Stellung, Config.AlleZuegeAnzeigen ? Config.TiefeZuege : 1, false);
+      Analysieren(Config.AlleZuegeAnzeigen ? Config.TiefeZuege : 1, false);
       break;
     }
-    Analyser.ZuegeAnalysieren(Stellung, Config.TiefeKI, true);
+    Analysieren(Config.TiefeKI, true);
     TStrings* liste = ZugListe->Items();
     if (liste->Count() == 0 || liste->Strings(0) == TextAbgebrochen) break;
     // Every line of the list begins with the two fields joined by "->".
@@ -222,6 +227,14 @@ void TZentralSpielVerwaltungMorbask::Spielerwechsel(bool nachZug) {
     gezogen = true;
   }
   if (gezogen && ZugListe->Count() == 0) SpielEnde(TextKeinZugMehr);
+}
+
+void TZentralSpielVerwaltungMorbask::Analysieren(int Tiefe, bool MitSchnitt) {
+  // The search asks for three keys at every node, and each question to the
+  // window system's key state reads a clock: asked at every node, the
+  // questions alone would slow the search by a third.
+  TKeyStateThrottle drossel;
+  Analyser.ZuegeAnalysieren(Stellung, Tiefe, MitSchnitt);
 }
 
 void TZentralSpielVerwaltungMorbask::SpielEnde(const AnsiString& Text) {

@@ -116,6 +116,8 @@ class TZentralSpielVerwaltungMorbask : public TZentralSpielVerwaltung {
   // to move. After a move (nachZug) or a computer move, a side left without
   // any move ends the game.
   void Spielerwechsel(bool nachZug);
+  // Lists the moves of Stellung; the key state is asked less often meanwhile.
+  void Analysieren(int Tiefe, bool MitSchnitt);
   void SpielEnde(const AnsiString& Text);
   void MeldungLeeren();
   void SpielerFarbeSetzen(TColor Farbe);

@@ -13,4 +13,8 @@ AsyncKeyStateProvider SetAsyncKeyStateProvider(AsyncKeyStateProvider provider) {
   return old;
 }
 
-short GetAsyncKeyState(int virtualKey) { return Provider() ? Provider()(virtualKey) : 0; }
+// Asked at every node of a search: the provider is looked up once.
+short GetAsyncKeyState(int virtualKey) {
+  const AsyncKeyStateProvider& provider = Provider();
+  return provider ? provider(virtualKey) : 0;
+}

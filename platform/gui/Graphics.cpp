@@ -26,8 +26,6 @@ QBrush HatchBrush(QRgb rgb) {
   return QBrush(tile);
 }
 
-bool IsHatch(int x, int y) { return ((x - y) & 7) == 0; }
-
 }  // namespace
 
 // A QPainter on the attached picture, with the canvas' origin and clipping.
@@ -93,9 +91,15 @@ void TCanvas::Span(int x1, int x2, int y, unsigned rgb, bool hatch) {
   x1 = std::max(x1, c.Left);
   x2 = std::min(x2, c.Right - 1);
   if (x1 > x2) return;
-  auto* line = reinterpret_cast<QRgb*>(image_->scanLine(y + origin_.y));
-  for (int x = x1; x <= x2; ++x)
-    if (!hatch || IsHatch(x, y)) line[x + origin_.x] = rgb;
+  QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y + origin_.y)) + origin_.x;
+  // Whole rows of big boards go through here: fill in one go, and step from
+  // hatch pixel to hatch pixel.
+  if (!hatch) {
+    std::fill(line + x1, line + x2 + 1, static_cast<QRgb>(rgb));
+    return;
+  }
+  // The hatch pixels are those with x - y divisible by 8.
+  for (int x = x1 + ((y - x1) & 7); x <= x2; x += 8) line[x] = rgb;
 }
 
 void TCanvas::Line(int x1, int y1, int x2, int y2, bool includeEnd) {

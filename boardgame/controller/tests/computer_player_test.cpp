@@ -6,6 +6,9 @@
 #include "SpielEndeTexte.h"
 #include "Spieltisch.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <QImage>
 
 #include <algorithm>
@@ -268,4 +271,45 @@ TEST(GameEnd, AHumanLeftWithoutAMoveByTheComputersReplySeesOneMessage) {
   EXPECT_EQ(t.V->Verlauf.Count, 42);
   EXPECT_EQ(t.Meldungen, std::vector<AnsiString>{TextKeinZugMehr});
   EXPECT_EQ(t.Spielerfarbe(), RGB(128, 128, 128));
+}
+
+namespace {
+
+// The position on the board at each paint of its widget.
+class TMalZaehler : public QObject {
+ public:
+  explicit TMalZaehler(TSpieltisch& t) : t_(t) {}
+  std::vector<AnsiString> Stellungen;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) Stellungen.push_back(StellungAlsText(t_.V->Stellung));
+    return false;
+  }
+
+ private:
+  TSpieltisch& t_;
+};
+
+}  // namespace
+
+TEST(GameEnd, AComputerGameShowsEveryMoveOnTheBoardAsItIsPlayed) {
+  TSpieltisch t;
+  t.V->NeuesSpiel();
+  t.Spielen(BisZug36);
+  t.Form->Show();
+  QApplication::processEvents();
+  t.Einstellen([](TMorbaskConfig& k) {
+    k.Helligkeit = 254;
+    k.WeissMenschlich = false;
+    k.SchwarzMenschlich = false;
+    k.TiefeKI = 1;
+  });
+  TMalZaehler zaehler(t);
+  t.Spielbox->Widget()->installEventFilter(&zaehler);
+  t.Historie(36);  // no event is processed until the game is over
+  t.Spielbox->Widget()->removeEventFilter(&zaehler);
+  // Shown once each: the positions after moves 37 to 41.
+  const std::vector<AnsiString> verlauf = t.VerlaufTexte();
+  ASSERT_EQ(verlauf.size(), 42u);
+  EXPECT_EQ(zaehler.Stellungen, std::vector<AnsiString>(verlauf.begin() + 37, verlauf.end()));
+  t.Form->Hide();
 }

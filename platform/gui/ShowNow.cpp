@@ -1,0 +1,11 @@
+#include "ShowNow.h"
+
+#include "Controls.h"
+
+#include <QWidget>
+
+void ShowOnScreenNow(TControl* control) {
+  QWidget* widget = control != nullptr ? control->Widget() : nullptr;
+  // repaint() paints now; the picture's paint cycle has run already.
+  if (widget != nullptr && widget->isVisible()) widget->repaint();
+}
