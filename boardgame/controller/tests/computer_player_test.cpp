@@ -3,6 +3,7 @@
 // one after another without the stack growing, announces the end once, and
 // a cancelled analysis leaves the game as it was with nothing stale.
 
+#include "ControlInternals.h"  // counts the paint events of the board box's widget
 #include "SpielEndeTexte.h"
 #include "Spieltisch.h"
 
@@ -304,9 +305,9 @@ TEST(GameEnd, AComputerGameShowsEveryMoveOnTheBoardAsItIsPlayed) {
     k.TiefeKI = 1;
   });
   TMalZaehler zaehler(t);
-  t.Spielbox->Widget()->installEventFilter(&zaehler);
+  WidgetOf(t.Spielbox)->installEventFilter(&zaehler);
   t.Historie(36);  // no event is processed until the game is over
-  t.Spielbox->Widget()->removeEventFilter(&zaehler);
+  WidgetOf(t.Spielbox)->removeEventFilter(&zaehler);
   // Shown once each: the positions after moves 37 to 41.
   const std::vector<AnsiString> verlauf = t.VerlaufTexte();
   ASSERT_EQ(verlauf.size(), 42u);
