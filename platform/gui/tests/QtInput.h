@@ -1,11 +1,13 @@
 #pragma once
-// Real Qt input for tests: events sent to a control's widget go through the
-// same translation as input from the window system.
+// What the platform's window tests share. Real Qt input: events sent to a
+// control's widget go through the same translation as input from the window
+// system. Keys held as the keyboard state reports them, and a framed control.
 
 #include "ControlInternals.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Forms.h"
+#include "MessageKeyState.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +16,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <set>
+#include <utility>
 
 inline void SendMouse(TControl* c, QEvent::Type type, Qt::MouseButton button, int x, int y,
                       Qt::MouseButtons held = Qt::NoButton) {
@@ -61,4 +65,30 @@ class MessageRecorder {
 
  private:
   MessageBoxPresenter old_;
+};
+
+// Holds the given keys down, as the keyboard state reports them, for the
+// lifetime of the object.
+class HeldKeys {
+ public:
+  explicit HeldKeys(std::set<int> keys)
+      : old_(SetKeyStateReader([keys](int vk) -> short { return keys.count(vk) ? short(0x8000) : short(0); })) {}
+  ~HeldKeys() { SetKeyStateReader(std::move(old_)); }
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+
+ private:
+  KeyStateReader old_;
+};
+
+// A control with the two-pixel sunken frame around its client area.
+class TFramedControl : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+
+ protected:
+  void CreateParams(TCreateParams& params) override {
+    TCustomControl::CreateParams(params);
+    params.ExStyle |= WS_EX_CLIENTEDGE;
+  }
 };

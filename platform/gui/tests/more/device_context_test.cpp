@@ -3,6 +3,7 @@
 // and a memory picture copied into a framed control's client area.
 
 #include "DeviceContext.h"
+#include "QtInput.h"
 #include "QtConvert.h"
 #include "Forms.h"
 
@@ -242,18 +243,6 @@ TEST(DeviceContext, DrawTextUnderlinesTheCharacterAfterTheAmpersand) {
   lines.reset();
   EXPECT_TRUE(DeleteObject(font)) << "deleting a context lets go of its objects";
 }
-
-// A control with the two-pixel sunken frame around its client area.
-class TFramedControl : public TCustomControl {
- public:
-  using TCustomControl::TCustomControl;
-
- protected:
-  void CreateParams(TCreateParams& params) override {
-    TCustomControl::CreateParams(params);
-    params.ExStyle |= WS_EX_CLIENTEDGE;
-  }
-};
 
 TEST(DeviceContext, APictureCopiedToTheWindowLandsInTheClientArea) {
   TForm* form = new TForm(nullptr);

@@ -11,17 +11,6 @@
 
 namespace {
 
-// Holds the given keys down for the lifetime of the object.
-class HeldKeys {
- public:
-  explicit HeldKeys(std::set<int> keys)
-      : old_(SetKeyStateReader([keys](int vk) -> short { return keys.count(vk) ? short(0x8000) : short(0); })) {}
-  ~HeldKeys() { SetKeyStateReader(std::move(old_)); }
-
- private:
-  KeyStateReader old_;
-};
-
 TEST(KeyState, ShiftAndCtrlComeFromTheKeyboardStateAltFromTheKeyData) {
   TForm* form = new TForm(nullptr);
   auto* control = new TCustomControl(form);
@@ -80,22 +69,10 @@ TEST(SendMessageTest, AnswersTheResultAndShowsAFailureLikeWindowInput) {
   TObject::Free(form);
 }
 
-// With the two-pixel sunken frame.
-class TFramed : public TCustomControl {
- public:
-  using TCustomControl::TCustomControl;
-
- protected:
-  void CreateParams(TCreateParams& params) override {
-    TCustomControl::CreateParams(params);
-    params.ExStyle |= WS_EX_CLIENTEDGE;
-  }
-};
-
 TEST(ClientToScreenTest, ClientPointsLieInsideTheFrame) {
   TForm* form = new TForm(nullptr);
   form->SetBounds(100, 80, 300, 200);
-  auto* control = new TFramed(form);
+  auto* control = new TFramedControl(form);
   control->SetParent(form);
   control->SetBounds(20, 30, 100, 60);
   form->Show();
