@@ -2,6 +2,7 @@
 // reaches its window before any event is processed, and the paint cycle
 // does not run again for it.
 
+#include "ControlInternals.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "ShowNow.h"
@@ -38,20 +39,20 @@ TEST(ShowNow, DrawingReachesTheWindowBeforeAnyEventIsProcessed) {
   const int cyclesShown = cycles;
 
   TPaintCounter counter;
-  box->Widget()->installEventFilter(&counter);
+  WidgetOf(box)->installEventFilter(&counter);
   box->Canvas()->Brush()->SetColor(clRed);
   box->Canvas()->FillRect(Rect(0, 0, 50, 50));
   EXPECT_EQ(counter.paints, 0) << "drawing alone waits for the message loop";
   ShowOnScreenNow(box);
   EXPECT_EQ(counter.paints, 1);
   EXPECT_EQ(cycles, cyclesShown) << "the picture is shown as it is";
-  EXPECT_EQ(box->Widget()->grab().toImage().pixelColor(5, 5), QColor(255, 0, 0));
+  EXPECT_EQ(WidgetOf(box)->grab().toImage().pixelColor(5, 5), QColor(255, 0, 0));
 
   form->Hide();
   const int paints = counter.paints;
   ShowOnScreenNow(box);  // hidden: nothing to show
   EXPECT_EQ(counter.paints, paints);
   ShowOnScreenNow(nullptr);
-  box->Widget()->removeEventFilter(&counter);
+  WidgetOf(box)->removeEventFilter(&counter);
   TObject::Free(form);
 }
