@@ -179,14 +179,16 @@ int main(int argc, char** argv) {
     })->Unit(benchmark::kMillisecond);
     // The two ways in turns, each first in every other pair, so that a
     // change in the load of a shared machine hits both alike; the ratio is
-    // the median of the ratios of the pairs.
+    // the median of the ratios of the pairs. "differ" counts window runs
+    // whose list was not the bare one (it must stay 0).
     benchmark::RegisterBenchmark(("pair/" + f.name).c_str(), [f, &fensterTasten, &balken](benchmark::State& state) {
       TStringList liste;
       TZugAnalyser a(&liste);
       std::vector<double> bar, fen, verhaeltnis;
-      int i = 0;
+      std::vector<AnsiString> bareListe;
+      int i = 0, anders = 0;
       for (auto _ : state) {
-        double t[2];
+        double t[2] = {0, 0};
         for (int j = 0; j < 2; ++j, ++i) {
           const bool fenster = i % 4 == 1 || i % 4 == 2;
           SetAsyncKeyStateProvider(fenster ? fensterTasten : AsyncKeyStateProvider{});
@@ -197,6 +199,7 @@ int main(int argc, char** argv) {
             a.ZuegeAnalysieren(f.stellung, f.tiefe, f.mitSchnitt);
           }
           t[fenster ? 1 : 0] = Prozessorzeit() - t0;
+          if (fenster ? liste.Lines() != bareListe : (bareListe = liste.Lines(), false)) ++anders;
         }
         bar.push_back(t[0]);
         fen.push_back(t[1]);
@@ -206,6 +209,7 @@ int main(int argc, char** argv) {
       state.counters["bare_ms"] = Median(bar) * 1e3;
       state.counters["window_ms"] = Median(fen) * 1e3;
       state.counters["ratio"] = Median(verhaeltnis);
+      state.counters["differ"] = anders;
     })->Unit(benchmark::kMillisecond)->MinTime(3);
     benchmark::RegisterBenchmark(("poll only/" + f.name).c_str(), [f, &fensterTasten](benchmark::State& state) {
       SetAsyncKeyStateProvider(fensterTasten);

@@ -1,7 +1,6 @@
 #include "ShowNow.h"
 
 #include "ControlInternals.h"
-#include "Controls.h"
 
 #include <QWidget>
 

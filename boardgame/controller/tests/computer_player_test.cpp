@@ -3,7 +3,6 @@
 // one after another without the stack growing, announces the end once, and
 // a cancelled analysis leaves the game as it was with nothing stale.
 
-#include "ControlInternals.h"  // counts the paint events of the board box's widget
 #include "SpielEndeTexte.h"
 #include "Spieltisch.h"
 
@@ -276,13 +275,16 @@ TEST(GameEnd, AHumanLeftWithoutAMoveByTheComputersReplySeesOneMessage) {
 
 namespace {
 
-// The position on the board at each paint of its widget.
+// The position on the board at each paint of the board's window, told
+// apart by its size (430 x 400, no other window has it).
 class TMalZaehler : public QObject {
  public:
   explicit TMalZaehler(TSpieltisch& t) : t_(t) {}
   std::vector<AnsiString> Stellungen;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) Stellungen.push_back(StellungAlsText(t_.V->Stellung));
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::Paint && w != nullptr && w->size() == QSize(430, 400))
+      Stellungen.push_back(StellungAlsText(t_.V->Stellung));
     return false;
   }
 
@@ -305,9 +307,9 @@ TEST(GameEnd, AComputerGameShowsEveryMoveOnTheBoardAsItIsPlayed) {
     k.TiefeKI = 1;
   });
   TMalZaehler zaehler(t);
-  WidgetOf(t.Spielbox)->installEventFilter(&zaehler);
+  qApp->installEventFilter(&zaehler);
   t.Historie(36);  // no event is processed until the game is over
-  WidgetOf(t.Spielbox)->removeEventFilter(&zaehler);
+  qApp->removeEventFilter(&zaehler);
   // Shown once each: the positions after moves 37 to 41.
   const std::vector<AnsiString> verlauf = t.VerlaufTexte();
   ASSERT_EQ(verlauf.size(), 42u);

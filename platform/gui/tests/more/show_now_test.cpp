@@ -2,10 +2,10 @@
 // reaches its window before any event is processed, and the paint cycle
 // does not run again for it.
 
+#include "ControlInternals.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "ShowNow.h"
-#include "ControlInternals.h"
 
 #include <QApplication>
 #include <QEvent>
