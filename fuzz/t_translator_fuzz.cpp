@@ -1,16 +1,20 @@
 // The T translator on any bytes: the whole input is one T text. It either
-// fails with one of its documented errors or yields a machine whose S text is
-// made of what the S writers produce, section by section, and whose names
-// obey the scanner's rules.
+// fails with one of its documented errors or yields an S text
+//  - made of what the S writers produce, section by section,
+//  - exactly as long as the translation said before writing it,
+//  - equal to the S text of the plain expansion that keeps every record
+//    (ReferenzGruppen), which also fails alike;
+// and the lists it read hold only declared names and well-formed commands.
 
 #include "Pruefen.h"
+#include "ReferenzGruppen.h"
+#include "SAusgabe.h"
 #include "SSprache.h"
 #include "SysUtils.h"
 #include "Uebersetzer.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -23,35 +27,14 @@ using fuzz::Pruefen;
 
 namespace {
 
-// --- How much the group expansion could produce --------------------------
-//
-// The combined states are every combination of one state per group, so a few
-// hundred bytes of group forms can ask for more memory than the machine has.
-// Until the translator limits such expansions itself, inputs that could
-// expand beyond the bound below are skipped. When that limit exists, this
-// check goes, and its error joins the accepted failures in Uebersetzen.
-//
-// Every group keyword contains "pp", and the scanner only ever gathers bytes
-// of the input, so there are at most (number of "p") / 2 group forms. With s
-// group states and g groups (the same name declared g times gives every
-// group all s states) there are at most s^g combinations; every group
-// transition yields at most one transition per combination, each with a copy
-// of its commands, and there are fewer commands than "(" in the text.
-constexpr double GroessteErzeugung = 64.0 * 1024 * 1024;  // bytes, roughly
+// The translator's own limit keeps a few lines of groups from asking for more
+// memory than the machine has. A small one here keeps every run quick; the
+// limit is exercised all the same.
+constexpr std::uint64_t FuzzGrenze = std::uint64_t{1} << 20;
 
-double MeisteKombinationen(int gruppenFormen) {
-  double meiste = 1;
-  for (int g = 0; g <= gruppenFormen; ++g) meiste = std::max(meiste, std::pow(gruppenFormen - g, g));
-  return meiste;
-}
-
-bool ErzeugungKoennteZuGrossWerden(std::string_view Text) {
-  const auto gruppenFormen = static_cast<int>(std::count(Text.begin(), Text.end(), 'p') / 2);
-  const auto klammern = static_cast<double>(std::count(Text.begin(), Text.end(), '('));
-  const double kombinationen = MeisteKombinationen(gruppenFormen);
-  const double elemente = kombinationen * (1 + gruppenFormen * (1 + klammern));
-  return elemente * (64 + static_cast<double>(Text.size())) > GroessteErzeugung;
-}
+// The S text goes on in pieces, as it does into a file; small pieces put the
+// seams everywhere.
+constexpr std::size_t Stueckgroesse = 4096;
 
 // --- The S text -------------------------------------------------------------
 
@@ -216,8 +199,8 @@ void BefehlPruefen(const TBefehl& b) {
     Pruefen(s.Schalten == 0 && s.Richtung == 0 && s.Ampel == 0 && s.Farbe == 0, "Schaltbefehl in einem Befehl anderer Art");
 }
 
-// Without groups every name a transition or an event carries was looked up
-// among the declarations; empty means it was never read.
+// Every name a plain transition or an event carries was looked up among the
+// declarations read before it; empty means it was never read.
 void NamenSindDeklariert(const TMaschine& m) {
   std::unordered_set<std::string> zustaende{""}, ereignisse{""};
   for (const auto& z : m.Zustaende) zustaende.insert(z.Name);
@@ -232,18 +215,26 @@ void NamenSindDeklariert(const TMaschine& m) {
   }
 }
 
-void MaschinePruefen(std::string_view Text, const TMaschine& m) {
-  for (const auto& s : m.SteuerungsBefehle) BefehlPruefen(TBefehl{2, {}, 0, s});
+// The lists the scan read (groups not yet expanded), and the S text written
+// from them with the expansion.
+void UebersetzungPruefen(const TMaschine& m, const AnsiString& s) {
+  for (const auto& st : m.SteuerungsBefehle) BefehlPruefen(TBefehl{2, {}, 0, st});
   for (const auto& u : m.UeberGaenge)
     for (const auto& b : u.Befehle) BefehlPruefen(b);
-  if (std::count(Text.begin(), Text.end(), 'p') < 2) NamenSindDeklariert(m);
+  // A plain transition cannot name a combined state: those come later.
+  NamenSindDeklariert(m);
 
-  const AnsiString s = SDateiText(m);
   const auto anzahl = TSTextLeser(s).Lesen();
-  const std::array<std::size_t, AnzahlAbschnitte> erwartet{m.Zustaende.size(), m.Ereignisdeklarationen.size(),
-                                                           m.Ereignisse.size(), m.Countdowns.size(),
-                                                           m.SteuerungsBefehle.size(), m.UeberGaenge.size()};
-  Pruefen(anzahl == erwartet, "S-Text hat nicht so viele Items je Abschnitt wie die Maschine Eintraege");
+  const auto abschnitt = [&](TAbschnitt a) { return anzahl[static_cast<std::size_t>(a)]; };
+  Pruefen(abschnitt(TAbschnitt::Ereignisdeklarationen) == m.Ereignisdeklarationen.size() &&
+              abschnitt(TAbschnitt::Ereignisse) == m.Ereignisse.size() &&
+              abschnitt(TAbschnitt::Countdowns) == m.Countdowns.size() &&
+              abschnitt(TAbschnitt::Steuerung) == m.SteuerungsBefehle.size(),
+          "S-Text hat nicht so viele Items je Abschnitt wie die Liste Eintraege");
+  // The expansion only adds states and transitions.
+  Pruefen(abschnitt(TAbschnitt::Zustaende) >= m.Zustaende.size() &&
+              abschnitt(TAbschnitt::Uebergaenge) >= m.UeberGaenge.size(),
+          "S-Text hat weniger Zustaende oder Uebergaenge als deklariert");
 }
 
 // --- Language errors -----------------------------------------------------------
@@ -258,25 +249,57 @@ void SprachFehlerPruefen(std::string_view Text, const ESprachFehler& e) {
   Pruefen(name || BeginntMit(meldung, "Gruppe namens "), "Meldung beginnt falsch", meldung);
 }
 
+// The outcome of one translation: the S text, or the kind and text of its
+// error. Any other exception leaves the target and ends the run as a finding.
+template <typename F>
+std::string Ergebnis(std::string_view Text, F&& Uebersetzen) {
+  try {
+    return "S:" + Uebersetzen();
+  } catch (const ESprachFehler& e) {
+    SprachFehlerPruefen(Text, e);
+    return "ESprachFehler(" + IntToStr(e.Zeile()) + "):" + e.Message();
+  } catch (const EConvertError& e) {
+    return "EConvertError:" + e.Message();
+  } catch (const ERangeError& e) {
+    return "ERangeError:" + e.Message();
+  } catch (const EIntOverflow& e) {
+    return "EIntOverflow:" + e.Message();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
-  const std::string_view text(reinterpret_cast<const char*>(Daten), Groesse);
-  if (ErzeugungKoennteZuGrossWerden(text)) return -1;  // not kept in the corpus
-  TMaschine maschine;
-  try {
-    maschine = TTextEinlesen(AnsiString(text));
-  } catch (const ESprachFehler& e) {
-    SprachFehlerPruefen(text, e);
-    return 0;
-  } catch (const EConvertError&) {
-    return 0;
-  } catch (const ERangeError&) {
-    return 0;
-  } catch (const EIntOverflow&) {
-    return 0;
+  const AnsiString text(reinterpret_cast<const char*>(Daten), Groesse);
+  bool zuGross = false;
+  const std::string ergebnis = Ergebnis(text, [&] {
+    try {
+      TUebersetzung uebersetzung(text, FuzzGrenze);
+      AnsiString s;
+      TSAusgabe ausgabe([&](std::string_view stueck) { s += stueck; }, Stueckgroesse);
+      uebersetzung.Schreiben(ausgabe);
+      ausgabe.Abschliessen();
+      Pruefen(s.size() == uebersetzung.Groesse() && s.size() <= FuzzGrenze,
+              "S-Text nicht so lang wie vorher gezaehlt", IntToStr(static_cast<long long>(s.size())) + " statt " +
+                                                               IntToStr(static_cast<long long>(uebersetzung.Groesse())));
+      return s;
+    } catch (const EUebersetzungZuGross& e) {
+      Pruefen(e.Groesse() > FuzzGrenze, "zu gross bei einer Groesse unter der Grenze", e.Message());
+      zuGross = true;
+      return AnsiString();
+    }
+  });
+  // The plain expansion knows no limit: it runs only where the S text is small.
+  if (zuGross) return 0;
+
+  if (BeginntMit(ergebnis, "S:")) {
+    TMaschine m;
+    TGruppenListen gruppen;
+    TTextEinlesen(text, m, gruppen);
+    UebersetzungPruefen(m, ergebnis.substr(2));
   }
-  // Any other exception leaves this function and ends the run as a finding.
-  MaschinePruefen(text, maschine);
+  const std::string referenz = Ergebnis(text, [&] { return ReferenzTTextUebersetzen(text); });
+  Pruefen(ergebnis == referenz, "anderes Ergebnis als die schlichte Erzeugung",
+          "Uebersetzung: " + ergebnis.substr(0, 300) + "\nReferenz:    " + referenz.substr(0, 300));
   return 0;
 }
