@@ -52,6 +52,7 @@ TNewColorMemo::TNewColorMemo(TComponent* AOwner) : TCustomControl(AOwner), TMemo
   SetBevelOuter(bvLowered);
   SetTabStop(true);
   SetCursor(crIBeam);
+  Kibitz = new TVexKibitz(this, this);
 }
 
 TNewColorMemo::~TNewColorMemo() = default;
@@ -292,7 +293,9 @@ void TNewColorMemo::MeasureFont() {
   CharWidth = Canvas()->TextWidth("W");
 }
 
-void TNewColorMemo::OpenKibitz() {}
+void TNewColorMemo::OpenKibitz() {
+  if (Kibitz != nullptr) Kibitz->Oeffnen();
+}
 
 void TNewColorMemo::SetHighlighter(TVexHighlighter* value) {
   highlighter_ = value;
@@ -319,6 +322,7 @@ void TNewColorMemo::Notification(TComponent* AComponent, TOperation Operation) {
     highlighter_ = nullptr;
     Invalidate();
   }
+  if (Operation == opRemove && AComponent != nullptr && AComponent == Kibitz) Kibitz = nullptr;
 }
 
 int TNewColorMemo::TextBreite(const AnsiString& text) { return Canvas()->TextWidth(text); }
