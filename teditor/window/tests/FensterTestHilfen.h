@@ -5,6 +5,7 @@
 // editor, and a fresh folder for the files.
 
 #include "Caret.h"
+#include "FileUtils.h"
 #include "FileDialogs.h"
 #include "QtInput.h"
 #include "TempOrdner.h"
@@ -36,7 +37,7 @@ class TAntworten {
       : vorher_(SetMessageBoxPresenter([this](const AnsiString& text, const AnsiString&, unsigned flags) {
           Texte.push_back(text);
           Knoepfe.push_back(flags & 0x0F);
-          if (Naechste.empty()) return IDOK;
+          if (Naechste.empty()) return int{IDOK};
           const int a = Naechste.front();
           Naechste.pop_front();
           return a;
@@ -113,6 +114,8 @@ class FensterTest : public testing::Test {
       else Taste(QChar(c).toUpper().unicode(), QString(QChar(c)));
     }
   }
+  // A mouse click on a menu label, as the user clicks it.
+  static void Klicken(TLabel* label) { Click(label, 3, 3); }
   static AnsiString Text() { return Form1->memo1->Lines.Text(); }
 
   TTempOrdner ordner;
