@@ -104,6 +104,10 @@ void TForm1::FormularAufbauen() {
   memo1->SetHScroll(0);
   memo1->SetBevelKind(bkTile);
   memo1->SetHighlighter(VexHighlighter1);
+  // The editor measures its font when it gets the focus; without a window
+  // manager that may come late, and the file of the command line is painted
+  // before it.
+  memo1->MeasureFont();
   memo1->TWinControl::OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { Memo1KeyDown(s, k, sh); };
   gespeichert_ = memo1->Lines.Stand();
   memo1->Lines.OnChange = [this] { TitelZeigen(); };

@@ -17,12 +17,14 @@ const std::string kAmpelT =
 // Its translation: this machine has nothing to expand.
 const std::string& kAmpelS = kAmpelT;
 
-// Pixels of a colour in the editor's picture of a text line.
-int Pixel(int zeile, TColor farbe) {
+// Pixels of a colour in the editor's picture of columns von .. bis-1 of a
+// text line.
+int Pixel(int zeile, int von, int bis, TColor farbe) {
   TNewColorMemo* m = Form1->memo1;
   int n = 0;
+  const int links = m->Margin.Width + 1;
   for (int y = zeile * m->LineHeight; y < (zeile + 1) * m->LineHeight; ++y)
-    for (int x = m->Margin.Width; x < m->ClientWidth(); ++x) n += m->Canvas()->Pixel(x, y) == farbe;
+    for (int x = links + von * m->CharWidth; x < links + bis * m->CharWidth; ++x) n += m->Canvas()->Pixel(x, y) == farbe;
   return n;
 }
 
@@ -58,10 +60,27 @@ TEST_F(FensterTest, CommandLineFileIsShownAtStart) {
   EXPECT_EQ(Form1->DateiName(), name);
   EXPECT_EQ(Form1->OpenDialog1->FileName(), name);
   EXPECT_EQ(Form1->Caption(), "T-Editor - ampel.t");
-  // Painted, not only loaded: the keyword in red, the name in black.
-  EXPECT_TRUE(WaitFor([] { return Pixel(0, clRed) > 0; }));
-  EXPECT_GT(Pixel(0, clBlack), 0);
+  // Painted, not only loaded, and in the font it is measured with: the
+  // keyword in red in its columns, the name in black in its own.
+  // "(#ZUSTANDSDEKLARATION Rot)": the keyword in columns 1..21, Rot in 23..25.
+  EXPECT_GT(Pixel(0, 1, 22, clRed), 0);
+  EXPECT_EQ(Pixel(0, 22, 40, clRed), 0);
+  EXPECT_GT(Pixel(0, 23, 26, clBlack), 0);
   EXPECT_TRUE(antworten.Texte.empty());
+}
+
+// Without a window manager the editor may not get the focus for a long
+// time; the text loaded at start must be painted in the measured font all
+// the same, not in the control's defaults with letters over each other.
+TEST_F(FensterTest, TextIsPaintedInTheHighlightersFontBeforeTheEditorHasTheFocus) {
+  const AnsiString name = ordner.Pfad("ampel.t");
+  Schreiben(name, kAmpelT);
+  Form1 = new TForm1(nullptr);
+  Form1->DateiLaden(name);
+  EXPECT_FALSE(Form1->memo1->Focused());
+  EXPECT_GT(Pixel(0, 1, 22, clRed), 0);
+  EXPECT_EQ(Pixel(0, 22, 40, clRed), 0);
+  EXPECT_GT(Pixel(0, 23, 26, clBlack), 0);
 }
 
 TEST_F(FensterTest, MissingFileOrFolderOnTheCommandLineOpensAnEmptyEditorSilently) {
