@@ -201,9 +201,11 @@ TEST_F(FensterTest, UnsavedChangesAreNotLostSilently) {
 
   Tippen("x");
   EXPECT_EQ(Form1->Caption(), "T-Editor - a.t *");
-  // Abbrechen: the window stays, nothing is loaded.
+  // Abbrechen: the window stays, nothing is loaded. (The close button
+  // sends WM_CLOSE.)
   antworten.Naechste = {IDCANCEL};
-  EXPECT_FALSE(Form1->CloseQuery());
+  Form1->Perform(WM_CLOSE);
+  EXPECT_TRUE(Form1->Visible());
   antworten.Naechste = {IDCANCEL};
   dialoge.Naechste = {b};
   Klicken(Form1->Label2);
