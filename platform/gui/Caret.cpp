@@ -104,10 +104,17 @@ bool CreateCaret(TWinControl* control, int width, int height) {
   if (!control) return false;
   EnsureQtApplication();
   Caret& c = TheCaret();
-  c.Forget();
+  QWidget* widget = WidgetOf(control);
+  if (c.Exists() && c.ownerWidget == widget) {
+    // A control that makes its caret anew on every repaint keeps the bar's
+    // widget; the caret is new all the same: hidden, its blink stopped.
+    if (c.timer) c.timer->stop();
+  } else {
+    c.Forget();
+    c.ownerWidget = widget;
+    c.bar = new CaretWidget(widget);
+  }
   c.owner = control;
-  c.ownerWidget = WidgetOf(control);
-  c.bar = new CaretWidget(WidgetOf(control));
   c.bounds = Bounds(0, 0, std::max(1, width), std::max(1, height));
   c.hideCount = 1;
   c.blinkOn = false;

@@ -1,4 +1,5 @@
 #include "ControlWidget.h"
+#include "CharacterFollows.h"
 
 #include "ControlInternals.h"
 #include "EventGuard.h"
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <optional>
 
 namespace {
 
@@ -178,7 +181,11 @@ bool WidgetBridge::TranslateKey(QEvent* e) {
   }
   // A key that types a character reaches a standard widget with its WM_CHAR.
   forwardOnChar_ = key.character.has_value();
-  Dispatch(e, key.keyMessage, static_cast<WPARAM>(vk), key.keyData);
+  {
+    std::optional<TCharacterFollows> announce;
+    if (key.character) announce.emplace(control_);
+    Dispatch(e, key.keyMessage, static_cast<WPARAM>(vk), key.keyData);
+  }
   if (!guard) return true;
   if (key.character) Dispatch(e, WM_CHAR, static_cast<WPARAM>(*key.character), key.keyData);
   return true;

@@ -241,16 +241,16 @@ bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   const TPoint toOrigin = dest->canvas.Origin(), fromOrigin = source->canvas.Origin();
   const TRect toClip = PictureClip(dest->canvas);
   const TRect fromArea = PictureClip(source->canvas);
-  for (int row = 0; row < height; ++row) {
+  // The columns that lie inside both clips are the same on every row.
+  const int dx = x + toOrigin.x, sx = sourceX + fromOrigin.x;
+  const int colFrom = std::max({0, toClip.Left - dx, fromArea.Left - sx});
+  const int colTo = std::min({width, toClip.Right - dx, fromArea.Right - sx});
+  for (int row = 0; row < height && colFrom < colTo; ++row) {
     const int ty = y + row + toOrigin.y, fy = sourceY + row + fromOrigin.y;
     if (ty < toClip.Top || ty >= toClip.Bottom || fy < fromArea.Top || fy >= fromArea.Bottom) continue;
-    auto* line = reinterpret_cast<QRgb*>(to->scanLine(ty));
-    const auto* src = reinterpret_cast<const QRgb*>(from->constScanLine(fy));
-    for (int col = 0; col < width; ++col) {
-      const int tx = x + col + toOrigin.x, fx = sourceX + col + fromOrigin.x;
-      if (tx < toClip.Left || tx >= toClip.Right || fx < fromArea.Left || fx >= fromArea.Right) continue;
-      line[tx] = src[fx] | 0xFF000000u;
-    }
+    QRgb* line = reinterpret_cast<QRgb*>(to->scanLine(ty));
+    const QRgb* src = reinterpret_cast<const QRgb*>(from->constScanLine(fy));
+    for (int col = colFrom; col < colTo; ++col) line[dx + col] = src[sx + col] | 0xFF000000u;
   }
   if (auto shown = dest->canvas.OnDraw) shown();
   return true;

@@ -1,6 +1,7 @@
 #include "NewColorMemo.h"
 
 #include "Caret.h"
+#include "CharacterFollows.h"
 #include "RandMaler.h"
 #include "Clipboard.h"
 #include "ScrollBars.h"
@@ -63,6 +64,7 @@ void TNewColorMemo::CreateParams(TCreateParams& Params) {
 }
 
 void TNewColorMemo::WndProc(TMessage& m) {
+  if (zeichenFolgt_ && m.Msg != WM_CHAR) AufgeschobenesMalen();
   switch (m.Msg) {
     case WM_SETFOCUS:
       KeyIsDown = false;
@@ -74,10 +76,15 @@ void TNewColorMemo::WndProc(TMessage& m) {
     case WM_GETDLGCODE: m.Result = DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_HASSETSEL; return;
     case WM_KEYDOWN:
       KeyIsDown = true;
+      zeichenFolgt_ = CharacterFollows(this);
       KeyAction(static_cast<Word>(m.WParam), m.LParam);
       break;
     case WM_KEYUP: tastatur_.TasteHoch(static_cast<int>(m.WParam), Umschaltung(m.LParam)); break;
-    case WM_CHAR: tastatur_.Zeichen(static_cast<unsigned char>(m.WParam & 0xFF), Umschaltung(m.LParam)); break;
+    case WM_CHAR:
+      zeichenFolgt_ = false;
+      tastatur_.Zeichen(static_cast<unsigned char>(m.WParam & 0xFF), Umschaltung(m.LParam));
+      if (malenAusstehend_) PaintText();
+      break;
     case WM_LBUTTONDOWN:
       if (!Focused()) {
         if (Parent() != nullptr && Parent()->CanFocus()) Parent()->SetFocus();
@@ -120,6 +127,19 @@ std::int64_t TNewColorMemo::Daumen(int bar) {
   return info.nTrackPos;
 }
 
+void TNewColorMemo::Neuzeichnen() {
+  if (zeichenFolgt_) {
+    malenAusstehend_ = true;
+    return;
+  }
+  PaintText();
+}
+
+void TNewColorMemo::AufgeschobenesMalen() {
+  zeichenFolgt_ = false;
+  if (malenAusstehend_) PaintText();
+}
+
 void TNewColorMemo::KeyAction(Word Key, LPARAM KeyData) { tastatur_.KeyAction(Key, Umschaltung(KeyData)); }
 
 void TNewColorMemo::Paint() {
@@ -129,6 +149,7 @@ void TNewColorMemo::Paint() {
 
 void TNewColorMemo::PaintText() {
   if (Painting) return;
+  malenAusstehend_ = false;
   if (highlighter_ == nullptr) {
     // Without a highlighter: only the notice, straight on the canvas.
     TCanvas* c = Canvas();

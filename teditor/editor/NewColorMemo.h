@@ -92,7 +92,7 @@ class TNewColorMemo : public TCustomControl, private TMemoFenster, public TMemoT
   int LeisteMax(TLeiste leiste) override;
   void LeistenPosSetzen(TLeiste leiste, int pos) override;
   int LeistenPos(TLeiste leiste) override;
-  void Neuzeichnen() override { PaintText(); }
+  void Neuzeichnen() override;
   bool ZwischenablageHatText() override;
   AnsiString ZwischenablageText() override;
   void ZwischenablageSetzen(const AnsiString& text) override;
@@ -107,4 +107,11 @@ class TNewColorMemo : public TCustomControl, private TMemoFenster, public TMemoT
   TMemoTastatur tastatur_{*this};
   TMemoMaus maus_{*this};
   TVexHighlighter* highlighter_ = nullptr;
+
+  // A typing key-down leaves its repaint to the character that follows it,
+  // so that a stroke paints once. The owed repaint is made by the character
+  // or by whatever message comes first instead.
+  void AufgeschobenesMalen();
+  bool zeichenFolgt_ = false;
+  bool malenAusstehend_ = false;
 };

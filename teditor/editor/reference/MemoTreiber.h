@@ -2,13 +2,18 @@
 // Drives the real control TNewColorMemo with key messages as the window
 // system sends them: WM_KEYDOWN, WM_CHAR and WM_KEYUP through Perform, Alt
 // in bit 29 of the key data, Shift and Ctrl through the platform's keyboard
-// state, which the driver answers while it lives.
+// state, which the driver answers while it lives. A key-down sent in a
+// sequence whose next message is its character announces that character,
+// as the window bridge does.
 //
 // Header only, for tests and benchmarks that link the control.
 
+#include "CharacterFollows.h"
 #include "NewColorMemo.h"
 #include "Tastendruck.h"
 #include "WinUser.h"
+
+#include <optional>
 
 class TMemoTreiber : public TTastenEmpfaenger {
  public:
@@ -22,8 +27,12 @@ class TMemoTreiber : public TTastenEmpfaenger {
   TMemoTreiber(const TMemoTreiber&) = delete;
   TMemoTreiber& operator=(const TMemoTreiber&) = delete;
 
+  void ZeichenFolgt(bool folgt) override { zeichenFolgt_ = folgt; }
   void Runter(int key, TModifikatoren mod) override {
     mod_ = mod;
+    std::optional<TCharacterFollows> ansage;
+    if (zeichenFolgt_) ansage.emplace(&memo_);
+    zeichenFolgt_ = false;
     memo_.Perform(WM_KEYDOWN, static_cast<WPARAM>(key), Tastendaten(mod, false));
   }
   void Zeichen(unsigned char ch, TModifikatoren mod) override {
@@ -45,5 +54,6 @@ class TMemoTreiber : public TTastenEmpfaenger {
 
   TNewColorMemo& memo_;
   TModifikatoren mod_;
+  bool zeichenFolgt_ = false;
   KeyStateReader alt_;
 };

@@ -32,6 +32,9 @@ class TTastenEmpfaenger {
   virtual void Runter(int key, TModifikatoren mod) = 0;
   virtual void Zeichen(unsigned char ch, TModifikatoren mod) = 0;
   virtual void Hoch(int key, TModifikatoren mod) = 0;
+  // Told before a key-down of a sequence whether its character comes right
+  // after it, as the window system knows when it delivers a stroke.
+  virtual void ZeichenFolgt(bool folgt) { (void)folgt; }
 
   void Senden(const TTastenEreignis& e) {
     switch (e.Art) {
@@ -41,7 +44,11 @@ class TTastenEmpfaenger {
     }
   }
   void Senden(const std::vector<TTastenEreignis>& folge) {
-    for (const TTastenEreignis& e : folge) Senden(e);
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+      if (folge[i].Art == TEreignisArt::Runter)
+        ZeichenFolgt(i + 1 < folge.size() && folge[i + 1].Art == TEreignisArt::Zeichen);
+      Senden(folge[i]);
+    }
   }
 };
 

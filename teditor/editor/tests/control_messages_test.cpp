@@ -111,10 +111,11 @@ TEST_F(EditorControl, OneStrokeRunsKeyCommandKeyDownCharacterKeyPressUndoStepKey
   log.clear();
   TMemoTreiber treiber(*memo);
   treiber.Senden(Druck(VK_RETURN));
+  // The key command's repaint is left to the character of the same stroke:
+  // the stroke paints once, with its character in.
   const std::vector<std::string> erwartet = {
-      "paint",  // KeyAction
       "OnKeyDown 13: 1 lines, caret 1,0, 1 states, key down",
-      "paint",  // the typed character
+      "paint",  // the key command and the typed character
       "OnKeyPress 13: 2 lines, caret 0,1, 1 states, key down",
       "OnKeyUp 13: 2 lines, caret 0,1, 2 states",  // after the undo step
   };
@@ -125,8 +126,12 @@ TEST_F(EditorControl, OneStrokeRunsKeyCommandKeyDownCharacterKeyPressUndoStepKey
   log.clear();
   treiber.Senden(Druck(VK_LEFT));
   treiber.Senden(Tippen("a"));
+  // A key without a character paints on its key-down.
+  ASSERT_EQ(log.size(), 7u);
+  EXPECT_EQ(log[0], "paint");
   EXPECT_EQ(log[1], "OnKeyDown 37: 2 lines, caret 1,0, 2 states, key down");
-  EXPECT_EQ(log[4], "OnKeyDown 65: 2 lines, caret 1,0, 2 states, key down");
+  EXPECT_EQ(log[3], "OnKeyDown 65: 2 lines, caret 1,0, 2 states, key down");
+  EXPECT_EQ(log[4], "paint");
 }
 
 TEST_F(EditorControl, CtrlSpaceAsksForThePopupAndTypesNoSpace) {

@@ -1,8 +1,9 @@
 // The painted picture of the control: the text in the highlighter's fonts,
 // block comments that start above the view, the selection, the caret bar
-// and the notice without a highlighter.
+// and the notice without a highlighter; one repaint per key stroke.
 
 #include "MalTestHilfen.h"
+#include "QtInput.h"
 
 #include <string>
 
@@ -151,6 +152,44 @@ TEST_F(EditorPainting, AHighlighterRemovedIsForgotten) {
   EXPECT_EQ(memo->Highlighter(), nullptr);
   memo->Repaint();
   EXPECT_EQ(memo->Canvas()->Pixel(20, 100), ColorToRGB(clWindow)) << "the notice's plain area, no margin";
+}
+
+TEST_F(EditorPainting, AKeyStrokePaintsOnceAndShowsItsCharacter) {
+  Text("alph");
+  memo->SetFocus();
+  memo->CaretX = 4;
+  int bilder = 0;
+  TCanvas* c = memo->Canvas();
+  const std::function<void()> vorher = c->OnDraw;
+  c->OnDraw = [&] {
+    ++bilder;
+    if (vorher) vorher();
+  };
+  struct Zurueck {
+    TCanvas* c;
+    std::function<void()> f;
+    ~Zurueck() { c->OnDraw = f; }
+  } zurueck{c, vorher};
+
+  struct Fall {
+    const char* name;
+    int key;
+    QString text;
+    Qt::KeyboardModifiers mod;
+    const char* zeile;  // the letters of the first line afterwards
+  };
+  const Fall faelle[] = {
+      {"a typed character completes the keyword", Qt::Key_A, "a", Qt::NoModifier, "wwwww"},
+      {"a key without a character", Qt::Key_Left, "", Qt::NoModifier, "wwwww"},
+      {"Ctrl with a letter types nothing", Qt::Key_B, "\x02", Qt::ControlModifier, "wwwww"},
+      {"Backspace deletes on the key-down", Qt::Key_Backspace, "\b", Qt::NoModifier, "nnnn."},
+  };
+  for (const Fall& f : faelle) {
+    bilder = 0;
+    SendKey(memo, f.key, f.text, f.mod);
+    EXPECT_EQ(bilder, 1) << f.name;
+    EXPECT_EQ(Zeile(0, 5), f.zeile) << f.name;
+  }
 }
 
 }  // namespace

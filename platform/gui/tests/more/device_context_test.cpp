@@ -293,4 +293,43 @@ TEST(DeviceContext, APictureCopiedToTheWindowLandsInTheClientArea) {
   TObject::Free(form);
 }
 
+TEST(DeviceContext, CopiesBetweenPicturesCutAtBothEdges) {
+  // Every pixel of the source differs, so a copy from the wrong place shows.
+  MemoryPicture from(12, 9, clBlack);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 12; ++x) {
+      HBRUSH b = CreateSolidBrush(RGB(x * 20, y * 25, 7));
+      const TRect p = Rect(x, y, x + 1, y + 1);
+      FillRect(from.dc, &p, b);
+      DeleteObject(b);
+    }
+  struct Fall {
+    const char* name;
+    int x, y, w, h, sx, sy;
+  };
+  const Fall faelle[] = {
+      {"whole", 0, 0, 12, 9, 0, 0},
+      {"shifted target", 3, 2, 12, 9, 0, 0},
+      {"source offset", 0, 0, 12, 9, 4, 3},
+      {"negative target", -5, -2, 12, 9, 0, 0},
+      {"negative source", 1, 1, 6, 6, -3, -2},
+      {"beyond both", 8, 6, 30, 30, 9, 7},
+      {"empty", 2, 2, 0, 5, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    MemoryPicture to(10, 8, clWhite);
+    ASSERT_TRUE(BitBlt(to.dc, f.x, f.y, f.w, f.h, from.dc, f.sx, f.sy, SRCCOPY)) << f.name;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        // The literal rule: a pixel is copied when it lies in the copied
+        // rectangle and its source lies inside the source picture.
+        const int col = x - f.x, row = y - f.y;
+        const int qx = f.sx + col, qy = f.sy + row;
+        const bool copied = col >= 0 && col < f.w && row >= 0 && row < f.h && qx >= 0 && qx < 12 && qy >= 0 && qy < 9;
+        const COLORREF expected = copied ? RGB(qx * 20, qy * 25, 7) : static_cast<COLORREF>(clWhite);
+        ASSERT_EQ(GetPixel(to.dc, x, y), expected) << f.name << " at " << x << "," << y;
+      }
+  }
+}
+
 }  // namespace
