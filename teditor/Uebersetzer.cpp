@@ -488,16 +488,19 @@ AnsiString TTextUebersetzen(const TStringList& Lines, std::uint64_t Grenze) {
   return TTextUebersetzen(Lines.Text(), Grenze);
 }
 
-void Uebersetzen(const AnsiString& DateiName, const TStringList& Lines) {
+void Uebersetzen(const AnsiString& DateiName, const TStringList& Lines) { Uebersetzen(DateiName, Lines.Text()); }
+
+std::int32_t Uebersetzen(const AnsiString& DateiName, const AnsiString& TText) {
   std::optional<TUebersetzung> uebersetzung;
   try {
-    uebersetzung.emplace(Lines.Text());
+    uebersetzung.emplace(TText);
   } catch (const ESprachFehler& e) {
     ShowMessage(e.Message());
-    return;
+    return e.Zeile();
   } catch (const EUebersetzungZuGross& e) {
     ShowMessage(e.Message());
-    return;
+    return 0;
   }
   SDateiSchreiben(SDateiName(DateiName), *uebersetzung);
+  return 0;
 }

@@ -83,3 +83,6 @@ AnsiString TTextUebersetzen(const TStringList& Lines, std::uint64_t Grenze = SDa
 // large is shown in the simple message box and nothing is written;
 // conversion, range, overflow and file errors propagate to the caller.
 void Uebersetzen(const AnsiString& DateiName, const TStringList& Lines);
+// The same for the whole T text. Returns the line a language error names in
+// its message (counted from 1), so that the caller can show it, or 0.
+std::int32_t Uebersetzen(const AnsiString& DateiName, const AnsiString& TText);

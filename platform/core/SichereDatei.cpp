@@ -1,5 +1,7 @@
 #include "SichereDatei.h"
 
+#include "FileUtils.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -54,13 +56,16 @@ EDateiSchreibFehler::EDateiSchreibFehler(const AnsiString& Name, int Fehlernumme
       Fehlernummer_(Fehlernummer),
       Grund_(DateiFehlerText(Fehlernummer)) {}
 
-TSichereDatei::TSichereDatei(const AnsiString& Name, TTemporaerDatei Art) : Name_(Name) {
-  const std::size_t anfang = NamensAnfang(Name_);
-  Ordner_ = anfang == 0 ? AnsiString(".") : Name_.substr(0, anfang);
-  if (anfang == Name_.size()) Fehler(Name_.empty() ? ENOENT : EISDIR);
+TSichereDatei::TSichereDatei(const AnsiString& Name, TTemporaerDatei Art)
+    : Name_(Name), Pfad_(SystemFileName(Name)) {
+  // The messages name the file as the program spells it; the system calls
+  // get the name as the file system spells it, as reading the file does.
+  const std::size_t anfang = NamensAnfang(Pfad_);
+  Ordner_ = anfang == 0 ? std::string(".") : Pfad_.substr(0, anfang);
+  if (anfang == Pfad_.size()) Fehler(Pfad_.empty() ? ENOENT : EISDIR);
 
   struct stat alt;
-  const bool gibtEs = ::stat(Name_.c_str(), &alt) == 0;
+  const bool gibtEs = ::stat(Pfad_.c_str(), &alt) == 0;
   // A folder could only be refused at the very end, after all the writing.
   if (gibtEs && S_ISDIR(alt.st_mode)) Fehler(EISDIR);
 
@@ -78,7 +83,7 @@ TSichereDatei::TSichereDatei(const AnsiString& Name, TTemporaerDatei Art) : Name
   (void)Art;
 #endif
   for (int versuch = 0; Fd_ < 0; ++versuch) {
-    const AnsiString name = TemporaererName(Name_);
+    const AnsiString name = TemporaererName(Pfad_);
     Fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Fd_ >= 0) {
       TempName_ = name;
@@ -129,7 +134,7 @@ void TSichereDatei::Abschliessen() {
     const int ergebnis = ::close(Fd_);
     Fd_ = -1;
     if (ergebnis != 0) Fehler(errno);
-    if (::rename(TempName_.c_str(), Name_.c_str()) != 0) Fehler(errno);
+    if (::rename(TempName_.c_str(), Pfad_.c_str()) != 0) Fehler(errno);
     TempName_.clear();
   }
   Fertig_ = true;
@@ -147,16 +152,16 @@ void TSichereDatei::Abschliessen() {
 // for the moment between the two calls.
 void TSichereDatei::Einhaengen() {
   const std::string quelle = "/proc/self/fd/" + std::to_string(Fd_);
-  if (::linkat(AT_FDCWD, quelle.c_str(), AT_FDCWD, Name_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+  if (::linkat(AT_FDCWD, quelle.c_str(), AT_FDCWD, Pfad_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
     if (errno != EEXIST) Fehler(errno);
     for (int versuch = 0; TempName_.empty(); ++versuch) {
-      const AnsiString name = TemporaererName(Name_);
+      const AnsiString name = TemporaererName(Pfad_);
       if (::linkat(AT_FDCWD, quelle.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
         TempName_ = name;
       else if (errno != EEXIST || versuch == kVersuche)
         Fehler(errno);
     }
-    if (::rename(TempName_.c_str(), Name_.c_str()) != 0) Fehler(errno);
+    if (::rename(TempName_.c_str(), Pfad_.c_str()) != 0) Fehler(errno);
     TempName_.clear();
   }
   // The data is on the disk and has its name; closing cannot lose it.

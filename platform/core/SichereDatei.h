@@ -21,6 +21,7 @@
 #include "AnsiString.h"
 #include "SysUtils.h"
 
+#include <string>
 #include <string_view>
 
 // A German reason for the system error number (errno) of a file operation:
@@ -72,8 +73,9 @@ class TSichereDatei {
   void Einhaengen();
 
   AnsiString Name_;
-  AnsiString Ordner_;
-  AnsiString TempName_;  // of the named temporary file, once it has a name
+  std::string Pfad_;       // Name_ as the file system spells it
+  std::string Ordner_;     // the folder of Pfad_
+  std::string TempName_;   // of the named temporary file, once it has a name
   int Fd_ = -1;
   bool OhneName_ = false;
   bool Fertig_ = false;

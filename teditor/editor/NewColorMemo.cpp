@@ -53,6 +53,7 @@ TNewColorMemo::TNewColorMemo(TComponent* AOwner) : TCustomControl(AOwner), TMemo
   SetBevelOuter(bvLowered);
   SetTabStop(true);
   SetCursor(crIBeam);
+  Kibitz = new TVexKibitz(this, this);
 }
 
 TNewColorMemo::~TNewColorMemo() = default;
@@ -313,7 +314,9 @@ void TNewColorMemo::MeasureFont() {
   CharWidth = Canvas()->TextWidth("W");
 }
 
-void TNewColorMemo::OpenKibitz() {}
+void TNewColorMemo::OpenKibitz() {
+  if (Kibitz != nullptr) Kibitz->Oeffnen();
+}
 
 void TNewColorMemo::SetHighlighter(TVexHighlighter* value) {
   highlighter_ = value;
@@ -340,6 +343,7 @@ void TNewColorMemo::Notification(TComponent* AComponent, TOperation Operation) {
     highlighter_ = nullptr;
     Invalidate();
   }
+  if (Operation == opRemove && AComponent != nullptr && AComponent == Kibitz) Kibitz = nullptr;
 }
 
 int TNewColorMemo::TextBreite(const AnsiString& text) { return Canvas()->TextWidth(text); }

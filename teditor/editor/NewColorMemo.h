@@ -35,7 +35,7 @@
 //
 // Hooks for what comes next: PaintText is virtual and is where every change
 // asks for its repaint; OpenKibitz is where Ctrl+Space asks for the
-// completion popup; until the popup is there, it shows nothing.
+// completion popup (TVexKibitz, which the control owns).
 
 #include "Controls.h"
 #include "DeviceContext.h"
@@ -43,6 +43,7 @@
 #include "MemoTastatur.h"
 #include "MemoText.h"
 #include "VexHighlighter.h"
+#include "VexKibitz.h"
 
 class TNewColorMemo : public TCustomControl, private TMemoFenster, public TMemoText {
  public:
@@ -64,6 +65,10 @@ class TNewColorMemo : public TCustomControl, private TMemoFenster, public TMemoT
   void MeasureFont();
   // Shows the completion popup at the caret.
   virtual void OpenKibitz();
+  // The completion popup; owned, hidden until OpenKibitz.
+  TVexKibitz* Kibitz = nullptr;
+  // Runs when the popup opens; the host fills its word list here.
+  TKibitzFunc OnKibitzOpen;
 
   // Not owned; may be empty. Setting it derives the character classes and
   // repaints.

@@ -42,10 +42,22 @@ case "$fall" in
     lauf -h
     status_ist 0
     ;;
-  no_arguments)
-    lauf
-    status_ist 1
-    err_enthaelt "Editorfenster"
+  no_display)
+    # The batch mode is chosen before anything of the window machinery
+    # starts: with no display and a window platform that does not exist it
+    # still translates, while the window in the same surroundings cannot
+    # start at all - so the first run really did without it.
+    printf "$beispiel_t" >ampel.t
+    ohne_anzeige() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=keine timeout 20 "$teditor" "$@" >out 2>err; status=$?; }
+    ohne_anzeige --translate ampel.t
+    status_ist 0
+    datei_ist ampel.s "$beispiel_s"
+    [ ! -s err ] || nicht "stderr nicht leer: $(cat err)"
+    ohne_anzeige --help
+    status_ist 0
+    ohne_anzeige ampel.t
+    [ "$status" -ne 0 ] || nicht "das Fenster startete ohne Anzeige"
+    [ "$status" -ne 124 ] || nicht "das Fenster wartete statt abzubrechen"
     ;;
   translate_beside)
     printf "$beispiel_t" >ampel.t

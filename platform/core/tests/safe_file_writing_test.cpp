@@ -315,3 +315,19 @@ TEST_F(SafeFileWriting, MissingFolderAndFolderAsTargetAreRefusedBeforeWriting) {
   EXPECT_TRUE(fs::is_directory(ordner_ / "b.s"));
   EXPECT_EQ(Dateien(), "b.s");
 }
+
+// The program spells names in Windows-1252; the file system spells them in
+// UTF-8. A name with an umlaut must reach the same file for writing as for
+// reading, with either kind of temporary file and when replacing a file.
+TEST_F(SafeFileWriting, NameWithUmlautIsTheFileReadingFinds) {
+  const AnsiString name = Pfad("Ampel") + "\xFC.s";  // "Ampelü.s" in Windows-1252
+  for (TArt art : {TArt::OhneNameWoMoeglich, TArt::MitName}) {
+    for (const char* inhalt : {"neu", "ersetzt"}) {
+      TSichereDatei datei(name, art);
+      datei.Schreiben(inhalt);
+      datei.Abschliessen();
+      EXPECT_EQ(ReadFileBytes(name), inhalt);
+      EXPECT_EQ(Dateien(), U8(u8"Ampelü.s"));
+    }
+  }
+}
