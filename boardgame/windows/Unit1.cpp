@@ -8,6 +8,15 @@
 #include "start.h"
 
 TForm1* Form1 = nullptr;
+AnsiString (*ProgrammPfadLesen)() = [] { return ParamStr(0); };
+
+AnsiString ProgrammOrdnerVon(const AnsiString& ProgrammPfad) {
+  AnsiString ordner = ExtractFilePath(ProgrammPfad);
+  // The folder part keeps its separator only at the root; the separator is
+  // then added once, whatever the folder part ended with.
+  while (ordner.size() > 1 && ordner.back() == PathDelim) ordner.pop_back();
+  return IncludeTrailingPathDelimiter(ordner);
+}
 
 namespace {
 
@@ -41,7 +50,19 @@ TCCPanel* Tafel(TForm1* form, TWinControl* parent, const char* name, TCCDarstell
   return p;
 }
 
-constexpr int MenueBreite = 115;
+// A splitter comes aligned to the left; it gets its own side and size
+// before it joins the window, so that nothing is laid out around the
+// default in between.
+TSplitter* Trenner(TForm1* form, const char* name, TAlign seite, int x, int y, int b, int h) {
+  auto* t = new TSplitter(form);
+  t->SetName(name);
+  t->SetAlign(seite);
+  t->SetBounds(x, y, b, h);
+  t->SetParent(form);
+  return t;
+}
+
+constexpr int MenueBreite = 99;
 constexpr int MenuePunktHoehe = 13;
 
 const char* const HinweisNeuesSpiel =
@@ -140,9 +161,7 @@ void TForm1::FormularAufbauen() {
   meldung->BevelOuter = ccpbmRaised;
   meldung->OnClick = Handler(this, &TForm1::meldungClick);
 
-  Splitter1 = Komponente<TSplitter>(this, this, "Splitter1");
-  Splitter1->SetBounds(0, 330, 677, 2);
-  Splitter1->SetAlign(alBottom);
+  Splitter1 = Trenner(this, "Splitter1", alBottom, 0, 330, 677, 2);
   Splitter1->SetCursor(crVSplit);
   Splitter1->SetMinSize(1);
   // The splitter sits on the message line, but what the player wants larger
@@ -195,9 +214,7 @@ void TForm1::FormularAufbauen() {
       "       Hier werden alle Züge gespeichert\r\n"
       "Wird einer angeklickt wird das Spielfeld auf das Spielfeld nach dem Zug gesetzte.");
 
-  Splitter2 = Komponente<TSplitter>(this, this, "Splitter2");
-  Splitter2->SetBounds(533, 26, 2, 304);
-  Splitter2->SetAlign(alRight);
+  Splitter2 = Trenner(this, "Splitter2", alRight, 533, 26, 2, 304);
   Splitter2->SetCursor(crHSplit);
 
   CCPanel1 = Tafel(this, this, "CCPanel1", sch);
@@ -272,7 +289,7 @@ void TForm1::MenueAufbauen() {
 }
 
 void TForm1::FormCreate(TObject*) {
-  ProgrammOrdner = IncludeTrailingPathDelimiter(ExtractFilePath(ParamStr(0)));
+  ProgrammOrdner = ProgrammOrdnerVon(ProgrammPfadLesen());
   try {
     Spielverwaltung = new TZentralSpielVerwaltungMorbask(ListBox1, ZugMerker, spielbox, aspieler, StellungsInfos,
                                                          PaintBox1, meldung, ProgrammOrdner);

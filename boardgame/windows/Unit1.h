@@ -100,3 +100,10 @@ class TForm1 : public TForm {
 };
 
 extern TForm1* Form1;
+
+// The program folder for the running program's full path: its folder with
+// exactly one separator at the end.
+AnsiString ProgrammOrdnerVon(const AnsiString& ProgrammPfad);
+// Where FormCreate learns the running program's path (ParamStr(0)); tests
+// point it at a folder of their own.
+extern AnsiString (*ProgrammPfadLesen)();
