@@ -24,6 +24,7 @@ bool FensterErzeugen(int argc, char** argv) {
 int SpielStarten(int argc, char** argv) {
   if (!FensterErzeugen(argc, argv)) {
     Application->DestroyComponents();
+    Form1 = nullptr;
     return 1;
   }
   Application->Run();
