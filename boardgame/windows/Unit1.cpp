@@ -62,7 +62,8 @@ TSplitter* Trenner(TForm1* form, const char* name, TAlign seite, int x, int y, i
   return t;
 }
 
-constexpr int MenueBreite = 99;
+// Wider than the design's 99 pixels, so that "     Spiel speichern..." fits.
+constexpr int MenueBreite = 115;
 constexpr int MenuePunktHoehe = 13;
 
 const char* const HinweisNeuesSpiel =

@@ -39,7 +39,7 @@ TEST_F(MainWindowLayout, EveryControlOfTheDesignHasItsPlaceSizeAndAlignment) {
       {Form1->StellungsInfos, Form1->s, alNone, 7, 9, 128, 108},
       {Form1->ZugMerker, Form1->s, alNone, 3, 120, 135, 179},
       {Form1->spielbox, Form1, alClient, 0, 26, 530, 304},
-      {Form1->CCPanel5, Form1, alNone, 5, 22, 99, 82},
+      {Form1->CCPanel5, Form1, alNone, 5, 22, 115, 82},
   };
   for (const auto& z : tabelle) {
     SCOPED_TRACE(z.Control->Name());
@@ -80,7 +80,7 @@ TEST_F(MainWindowLayout, TheMenuHoldsItsItemsOneUnderTheOtherWithTheirHints) {
     SCOPED_TRACE(z.Text);
     EXPECT_EQ(z.Label->Parent(), Form1->CCPanel5);
     EXPECT_EQ((std::vector<int>{z.Label->Left(), z.Label->Top(), z.Label->Width(), z.Label->Height()}),
-              (std::vector<int>{2, z.Top, 95, 13}));
+              (std::vector<int>{2, z.Top, 111, 13}));
     EXPECT_EQ(z.Label->Caption(), z.Text);
     EXPECT_TRUE(z.Label->ShowHint());
     EXPECT_FALSE(z.Label->Hint().empty());
@@ -99,6 +99,20 @@ TEST_F(MainWindowLayout, AnchoredChildrenOfTheInformationPanelFollowItsWidthAndH
   EXPECT_EQ(Form1->ZugMerker->Height(), 279);
   EXPECT_EQ(Form1->mogzug->Height(), 116);
   EXPECT_EQ(Form1->meldung->Top(), 432);
+}
+
+TEST_F(MainWindowLayout, AtItsSmallestTheWindowStillShowsABoardBothListsAndTheMenuBar) {
+  Zeigen(true);
+  Form1->SetBounds(Form1->Left(), Form1->Top(), 100, 100);
+  EXPECT_EQ(Form1->Width(), 460);
+  EXPECT_EQ(Form1->Height(), 420);
+  const TBrettGeometrie g = TBrettGeometrie::Berechnen(Form1->spielbox->Width(), Form1->spielbox->Height());
+  EXPECT_GE(g.FeldGroesse, 20);
+  EXPECT_GE(Form1->ListBox1->Height(), 5 * 13);
+  EXPECT_GE(Form1->ZugMerker->Height(), 5 * 13);
+  EXPECT_GE(Form1->spielbox->Width(), 7 * 20 + 15);
+  EXPECT_EQ(Form1->panel3->Height(), 26);
+  EXPECT_EQ(Form1->CCPanel2->Left() + Form1->CCPanel2->Width() <= Form1->panel3->Width(), true);
 }
 
 TEST_F(MainWindowLayout, TheSchemeHoldsItsStoredColours) {
