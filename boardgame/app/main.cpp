@@ -1,10 +1,11 @@
-// The board game. The game window comes later; until then the program
-// offers the move analysis and, where the window layer is built, whole
-// games of the computer on the command line.
+// The board game. Without arguments it opens the game window; the two
+// command lines below run without a display and never start the window
+// system, so they are dispatched before anything of it is created.
 
 #include "AnalyseKommando.h"
 #include "AnsiString.h"
-#ifdef MORBASK_SELBSTSPIEL
+#ifdef MORBASK_FENSTER
+#include "Programmstart.h"
 #include "SelbstspielKommando.h"
 
 #include <filesystem>
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     return std::find(argumente.begin(), argumente.end(), option) != argumente.end();
   };
   if (gegeben("--analyse")) return AnalyseKommando(argumente, std::cout, std::cerr);
-#ifdef MORBASK_SELBSTSPIEL
+#ifdef MORBASK_FENSTER
   if (gegeben("--selfplay")) {
     // The piece pictures lie in images/ beside the program.
     std::error_code fehler;
@@ -29,12 +30,11 @@ int main(int argc, char** argv) {
     const std::string ordner = (fehler ? std::filesystem::path(argv[0]) : programm).parent_path().string() + "/";
     return SelbstspielKommando(argumente, Utf8ToAnsi(ordner), std::cout, std::cerr);
   }
-#endif
-  std::cerr << U8(u8"boardgame: Das Spielfenster gibt es noch nicht; verfügbar ist nur die Analyse:\n"
+  return SpielStarten(argc, argv);
+#else
+  std::cerr << U8(u8"boardgame: ohne Fensterbibliothek gebaut; verfügbar ist nur die Analyse:\n"
                   u8"  boardgame --analyse [--moves \"A2-B2 D3-C3 ...\"] [--position \"ZEILEN SEITE\"] "
                   u8"[--depth N] [--computer]\n");
-#ifdef MORBASK_SELBSTSPIEL
-  std::cerr << U8(u8"  boardgame --selfplay [--moves \"A2-B2 D3-C3 ...\"] [--depth N] [--draw-if-black-has-none]\n");
-#endif
   return 1;
+#endif
 }
