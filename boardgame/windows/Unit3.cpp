@@ -114,8 +114,7 @@ void TForm3::FormularAufbauen() {
 
   TScrollBox* s = ScrollBox1;
   Schrift(this, s, "Label1", 16, 14,
-       "Morbask ist ein altes Brettspiel, in dem eine kleine Partei um ihren König gegen eine doppelt so große "
-       "Übermacht antritt.",
+       "Morbask ist ein altes Brettspiel, in dem zwei ungleiche Parteien um einen König kämpfen.",
        530, 13);
   Schrift(this, s, "Label33", 16, 30, "In diesem Programm gibt es auf dem Spielfeld folgende Symbole:");
   PaintBox8 = Bild(this, s, "PaintBox8", 16, 51, 489, 59);
@@ -137,8 +136,8 @@ void TForm3::FormularAufbauen() {
   PaintBox4 = Bild(this, s, "PaintBox4", 80, 446, 105, 97);
   PaintBox5 = Bild(this, s, "PaintBox5", 192, 446, 105, 97);
   PaintBox3 = Bild(this, s, "PaintBox3", 376, 446, 105, 97);
-  Schrift(this, s, "Label6", 24, 478, "Schwarz gewinnt:", 56, 13);
-  Schrift(this, s, "Label7", 320, 478, "Weiß gewinnt:", 56, 13);
+  Schrift(this, s, "Label6", 24, 478, "Schwarz gewinnt:", 56, 26);
+  Schrift(this, s, "Label7", 320, 478, "Weiß gewinnt:", 56, 26);
   Schrift(this, s, "Label9", 16, 551, "Unentschieden ist, wenn im Spiel dreimal die gleiche Stellung auftritt.");
   Schrift(this, s, "Label8", 16, 571,
        "Um eine Figur zu bewegen, kann man sie und danach das Zielfeld an klicken, oder die Figur vom Startfeld mit "
