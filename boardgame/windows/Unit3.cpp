@@ -171,12 +171,12 @@ void TForm3::FormularAufbauen() {
        "Zusätzlich können sämtliche möglichen Züge angezeigt werden. Während ihrer Berechnung  erscheint ein "
        "blau-weißer Fortschrittsbalken.",
        493, 25);
-  Schrift(this, s, "Label38", 48, 1045,
+  Label38 = Schrift(this, s, "Label38", 48, 1045,
        "Im Einstellungsdialog, lässt sich ein Computerspieler einstellen, der automatisch zieht. Will man das Ziehen "
        "abbrechen, muss man Escape drücken und halten, bis der blauen Fortschrittsbalken, der auch beim Überlegen "
        "des Computergegners eingeblendet ist, ",
        521, 41);
-  Schrift(this, s, "Label36", 234, 1071, "verschwunden ist");
+  Label36 = Schrift(this, s, "Label36", 234, 1071, "verschwunden ist");
 
   const int regeln[] = {628, 649, 670, 692, 714};
   const char* regelNamen[] = {"Label27", "Label28", "Label29", "Label30", "Label31"};
@@ -229,6 +229,7 @@ void TForm3::FormShow(TObject*) {
 
   // The page always opens at its top; the range is measured there.
   vert->SetPosition(0);
+  SatzendeAnschliessen();
   int unten = 0;
   for (int i = 0; i < ScrollBox1->ControlCount(); ++i) {
     TControl* c = ScrollBox1->Controls(i);
@@ -241,6 +242,32 @@ void TForm3::FormShow(TObject*) {
   info->SetPageSize(CCScrollBar1->Height() * hoehe / bereich);
   info->SetMaxValue(std::max(bereich - hoehe, 0));
   info->SetPosition(0);
+}
+
+void TForm3::SatzendeAnschliessen() {
+  // Wrapped as the label wraps: whole words while they fit its width.
+  TCanvas* c = Canvas();
+  c->Font()->Assign(*Label38->Font());
+  AnsiString zeile, wort;
+  int zeilen = 1;
+  const AnsiString text = Label38->Caption();
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != ' ') {
+      wort += text[i];
+      continue;
+    }
+    if (wort.empty()) continue;
+    const AnsiString probe = zeile.empty() ? wort : zeile + " " + wort;
+    if (!zeile.empty() && c->TextWidth(probe) > Label38->Width()) {
+      ++zeilen;
+      zeile = wort;
+    } else {
+      zeile = probe;
+    }
+    wort.clear();
+  }
+  Label36->SetLeft(Label38->Left() + c->TextWidth(zeile + " "));
+  Label36->SetTop(Label38->Top() + (zeilen - 1) * c->TextHeight("Ag"));
 }
 
 void TForm3::FormHide(TObject*) {

@@ -55,6 +55,11 @@ class TForm3 : public TForm {
   void FormularAufbauen();
   void Beispiel(TPaintBox* Box, const std::unique_ptr<TSpielFeldC>& Stellung, int RandX, int RandY);
   void Pfeil(TPaintBox* Box, int Y);
+  // The last words of the escape hint follow its last line where this
+  // font wraps it, not where the design's font ended it.
+  void SatzendeAnschliessen();
+  TLabel* Label38 = nullptr;
+  TLabel* Label36 = nullptr;
   // The brightness the settings window shows (254 is neutral).
   static int Helligkeit();
 };
