@@ -8,10 +8,12 @@
 #include "BrettGeometrie.h"
 #include "FileUtils.h"
 #include "QtInput.h"
+#include "Registry.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "start.h"
 
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -42,8 +44,20 @@ inline void TestEinstellungenSetzen(TZentralSpielVerwaltungMorbask* v) {
   v->EinstellungenUebernehmen(k);
 }
 
+// The settings store in a temporary folder for the lifetime of the object,
+// so that no test reads or writes the user's settings.
+class TTemporaererSpeicher {
+ public:
+  TTemporaererSpeicher() { TRegistry::SetStorageFolder(Ordner.path().toStdString()); }
+  ~TTemporaererSpeicher() { TRegistry::SetStorageFolder(""); }
+  QTemporaryDir Ordner;
+};
+
 class TSpielFensterTest : public testing::Test {
  protected:
+  // Before the windows: the settings window reads the store when created.
+  TTemporaererSpeicher Speicher;
+
   TSpielFensterTest() {
     Form2 = nullptr;
     Form3 = nullptr;
@@ -84,6 +98,24 @@ class TSpielFensterTest : public testing::Test {
     Form1->Show();
     waechter.stop();
     ASSERT_TRUE(WaitFor([] { return WidgetOf(Form1)->isActiveWindow(); }));
+  }
+
+  // Shows the window modally, runs darin once inside it, and closes it
+  // when darin left it open.
+  static void ImModal(TForm* f, const std::function<void()>& darin) {
+    bool gelaufen = false;
+    QTimer waechter;
+    waechter.setInterval(5);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+      if (!f->Modal() || gelaufen) return;
+      gelaufen = true;
+      darin();
+      if (f->Modal()) f->SetModalResult(mrOk);
+    });
+    waechter.start();
+    f->ShowModal();
+    waechter.stop();
+    EXPECT_TRUE(gelaufen);
   }
 
   // A move by real presses on the two fields' centres.

@@ -115,7 +115,14 @@ TEST_F(MainWindowLayout, AtItsSmallestTheWindowStillShowsABoardBothListsAndTheMe
   EXPECT_EQ(Form1->CCPanel2->Left() + Form1->CCPanel2->Width() <= Form1->panel3->Width(), true);
 }
 
-TEST_F(MainWindowLayout, TheSchemeHoldsItsStoredColours) {
+// The settings window shades the scheme with the brightness as soon as it is
+// created, so the design's colours are looked at in a main window alone.
+TEST(MainWindowScheme, HoldsItsStoredColoursBeforeTheSettingsWindowShadesThem) {
+  TTemporaererSpeicher speicher;
+  Form2 = nullptr;
+  Form3 = nullptr;
+  Form1 = new TForm1(nullptr);
+  Form1->AfterConstruction();
   const TCCDarstellungsSteuerung* c = Form1->CCDarstellungsSteuerung1;
   EXPECT_EQ(c->DarstellungsMode, ccdmCustomColor);
   const std::vector<TColor> ist = {c->Editcolor,        c->OberflaecheVon3DObjekten, c->Licht,
@@ -133,6 +140,8 @@ TEST_F(MainWindowLayout, TheSchemeHoldsItsStoredColours) {
                       Form1->CCPanel1, Form1->CCPanel5})
     EXPECT_EQ(p->DarstellungsOptionen(), c) << p->Name();
   EXPECT_EQ(Form1->mogzug->DarstellungsOptionen(), nullptr);
+  TObject::Free(Form1);
+  Form1 = nullptr;
 }
 
 TEST(ProgramFolder, IsTheProgramsFolderWithExactlyOneSeparator) {
