@@ -3,11 +3,9 @@
 // with the sequence that showed it.
 
 #include "FensterTestHilfen.h"
+#include "Kindprozess.h"
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -26,28 +24,6 @@ int Pixel(int zeile, int von, int bis, TColor farbe) {
   for (int y = zeile * m->LineHeight; y < (zeile + 1) * m->LineHeight; ++y)
     for (int x = links + von * m->CharWidth; x < links + bis * m->CharWidth; ++x) n += m->Canvas()->Pixel(x, y) == farbe;
   return n;
-}
-
-// Runs f in a child process and returns its answer; the child may change
-// its mounts without touching the test's.
-std::string ImKindprozess(const std::function<std::string()>& f) {
-  int rohr[2];
-  if (::pipe(rohr) != 0) return "SKIP: pipe";
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    ::close(rohr[0]);
-    const std::string a = f();
-    if (::write(rohr[1], a.data(), a.size()) < 0) ::_exit(1);
-    ::_exit(0);
-  }
-  ::close(rohr[1]);
-  std::string antwort;
-  char puffer[4096];
-  ssize_t n;
-  while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0) antwort.append(puffer, static_cast<std::size_t>(n));
-  ::close(rohr[0]);
-  ::waitpid(kind, nullptr, 0);
-  return antwort;
 }
 
 }  // namespace
@@ -173,9 +149,8 @@ TEST_F(FensterTest, FailedSaveKeepsTheOldFileAndTheFileName) {
   const std::string bericht = ImKindprozess([&]() -> std::string {
     const std::string voll = ordner.Pfad("voll");
     ::mkdir(voll.c_str(), 0700);
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", voll.c_str(), "tmpfs", 0, "size=64k") != 0)
-      return "SKIP: kein eigenes Dateisystem";
+    const std::string warum = KleinesDateisystem(voll);
+    if (!warum.empty()) return warum;
     const AnsiString t = voll + "/t.t";
     Schreiben(t, "alt\r\n");
     Form1->DateiLaden(t);
