@@ -112,6 +112,22 @@ bool EnterGroups(QSettings& s, const Location& loc, bool create) {
   return true;
 }
 
+// Qt reads a value written "@Variant(...)" or "@DateTime(...)" as binary
+// data whose sizes come from the file itself: a damaged file can make it
+// ask for gigabytes and end the program at every start. The store only
+// ever writes whole numbers, so a file holding either form, or one far
+// larger than settings ever are, is not handed to Qt: its values read as
+// missing, and writing a value starts the file afresh.
+constexpr qint64 kLargestSettingsFile = 1 << 20;
+
+bool SafeToRead(const QString& file) {
+  QFile f(file);
+  if (f.size() > kLargestSettingsFile) return false;
+  if (!f.open(QIODevice::ReadOnly)) return true;  // Qt finds nothing to read either
+  const QByteArray text = f.read(kLargestSettingsFile + 1);
+  return text.size() <= kLargestSettingsFile && !text.contains("@Variant(") && !text.contains("@DateTime(");
+}
+
 bool Exists(const Location& loc) {
   switch (loc.kind) {
     case Location::Root:
@@ -119,6 +135,8 @@ bool Exists(const Location& loc) {
     case Location::Organisation: return QFileInfo(loc.folder).isDir();
     case Location::Program: {
       if (!QFileInfo(loc.file).isFile()) return false;
+      // The program's key is the file; its sub-keys are read from it.
+      if (!SafeToRead(loc.file)) return loc.subKeys.empty();
       QSettings s(loc.file, QSettings::NativeFormat);
       return EnterGroups(s, loc, false);
     }
@@ -144,7 +162,7 @@ bool Create(const Location& loc) {
 }
 
 std::optional<QVariant> ReadValue(const Location& loc, const AnsiString& name) {
-  if (loc.kind != Location::Program || !QFileInfo(loc.file).isFile()) return std::nullopt;
+  if (loc.kind != Location::Program || !QFileInfo(loc.file).isFile() || !SafeToRead(loc.file)) return std::nullopt;
   QSettings s(loc.file, QSettings::NativeFormat);
   if (!EnterGroups(s, loc, false)) return std::nullopt;
   std::optional<QString> key = Match(s.childKeys(), Escaped(ToQString(name)));
@@ -154,6 +172,7 @@ std::optional<QVariant> ReadValue(const Location& loc, const AnsiString& name) {
 
 bool WriteValue(const Location& loc, const AnsiString& name, const QVariant& value) {
   if (loc.kind != Location::Program || !QDir().mkpath(loc.folder)) return false;
+  if (QFileInfo(loc.file).isFile() && !SafeToRead(loc.file) && !QFile::remove(loc.file)) return false;
   QSettings s(loc.file, QSettings::NativeFormat);
   EnterGroups(s, loc, true);
   const QString escaped = Escaped(ToQString(name));

@@ -18,7 +18,11 @@
 //
 // Integer values are whole numbers; a Boolean is stored as the integer 0 or 1
 // and read as true for any value but 0. Reading a value that is missing, or
-// that does not hold a 32-bit whole number, raises ERegistryException.
+// that does not hold a 32-bit whole number, raises ERegistryException. A
+// settings file that holds serialized objects ("@Variant(", "@DateTime("),
+// which the store never writes, or that is larger than 1 MiB, is damaged:
+// its values and sub-keys read as missing, and the first value written
+// replaces the file.
 
 #include "AnsiString.h"
 #include "Components.h"

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -155,6 +156,35 @@ TEST_F(SettingsStore, MissingAndWronglyTypedValuesRaiseTheRegistryError) {
   ASSERT_TRUE(reg.OpenKey("\\Software\\Quillmoor", false));
   EXPECT_EQ(ErrorOf([&] { reg.WriteBool("HighPriority", true); }),
             "Fehler beim Setzen der Daten für 'HighPriority'");
+}
+
+TEST_F(SettingsStore, AFileWithSerializedObjectsIsDamagedAndNeverHandedToQt) {
+  // Qt reads such values from binary data whose sizes come from the file;
+  // a damaged one asked for 13 GB. Every value of such a file reads as
+  // missing.
+  const char* damaged[] = {
+      "[General]\nHelligkeit=277\nHighPriority=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\0)\n",
+      "[General]\nHelligkeit=277\nZeit=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0)\n",
+  };
+  for (const char* text : damaged) {
+    WriteSettingsFile(text);
+    TRegistry reg;
+    ASSERT_TRUE(reg.KeyExists(kKey)) << text;
+    EXPECT_FALSE(reg.KeyExists(kKey + "\\Unter")) << text;
+    ASSERT_TRUE(reg.OpenKey(kKey, false)) << text;
+    EXPECT_FALSE(reg.ValueExists("Helligkeit")) << text;
+    EXPECT_EQ(ErrorOf([&] { reg.ReadInteger("Helligkeit"); }), "Fehler beim Lesen der Daten für 'Helligkeit'") << text;
+    // Writing starts the file afresh; it reads again.
+    reg.WriteInteger("Helligkeit", 300);
+    EXPECT_EQ(reg.ReadInteger("Helligkeit"), 300) << text;
+    EXPECT_FALSE(reg.ValueExists("HighPriority")) << text;
+  }
+
+  // Far larger than any settings: not read either.
+  WriteSettingsFile(("[General]\nHelligkeit=277\nRest=" + std::string(1 << 20, 'x') + "\n").c_str());
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey(kKey, false));
+  EXPECT_FALSE(reg.ValueExists("Helligkeit"));
 }
 
 TEST_F(SettingsStore, APlaceThatCannotBeWrittenRefusesTheKeyAndTheValues) {
