@@ -124,7 +124,15 @@ bool SafeToRead(const QString& file) {
   QFile f(file);
   if (f.size() > kLargestSettingsFile) return false;
   if (!f.open(QIODevice::ReadOnly)) return true;  // Qt finds nothing to read either
-  const QByteArray text = f.read(kLargestSettingsFile + 1);
+  // In pieces, so that a small file costs a small buffer; a file that grew
+  // since it was measured still shows as too large.
+  QByteArray text;
+  char piece[4096];
+  while (text.size() <= kLargestSettingsFile) {
+    const qint64 n = f.read(piece, sizeof piece);
+    if (n <= 0) break;
+    text.append(piece, n);
+  }
   return text.size() <= kLargestSettingsFile && !text.contains("@Variant(") && !text.contains("@DateTime(");
 }
 

@@ -162,12 +162,15 @@ TEST_F(SettingsStore, AFileWithSerializedObjectsIsDamagedAndNeverHandedToQt) {
   // Qt reads such values from binary data whose sizes come from the file;
   // a damaged one asked for 13 GB. Every value of such a file reads as
   // missing.
-  const char* damaged[] = {
-      "[General]\nHelligkeit=277\nHighPriority=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\0)\n",
+  const std::string variant = "HighPriority=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\0)\n";
+  const std::string damaged[] = {
+      "[General]\nHelligkeit=277\n" + variant,
       "[General]\nHelligkeit=277\nZeit=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0)\n",
+      // Far into the file, across the pieces it is read in.
+      "[General]\nHelligkeit=277\nText=" + std::string(4096 - 48, 'x') + "\n" + variant,
   };
-  for (const char* text : damaged) {
-    WriteSettingsFile(text);
+  for (const std::string& text : damaged) {
+    WriteSettingsFile(text.c_str());
     TRegistry reg;
     ASSERT_TRUE(reg.KeyExists(kKey)) << text;
     EXPECT_FALSE(reg.KeyExists(kKey + "\\Unter")) << text;
