@@ -34,6 +34,22 @@ class SettingsWizard : public TSpielFensterTest {
     ASSERT_TRUE(reg.OpenKey(EinstellungsSchluessel, true));
     reg.WriteInteger(name, wert);
   }
+  // A whole stored set that differs from the defaults: brightness 300,
+  // depths 2 and 7, white human against the computer.
+  static void AlleSchreiben() {
+    for (auto [name, wert] : std::initializer_list<std::pair<const char*, int>>{
+             {wertname::Helligkeit, 300},
+             {wertname::AlleZuegeAnzeigen, 0},
+             {wertname::ErreichbareFelder, 1},
+             {wertname::Echtzeit, 1},
+             {wertname::WeissGewinnt, 0},
+             {wertname::TiefeZuege, 2},
+             {wertname::TiefeKI, 7},
+             {wertname::HighPriority, 1},
+             {wertname::WeissMenschlich, 1},
+             {wertname::SchwarzMenschlich, 0}})
+      Schreiben(name, wert);
+  }
   void Setzen(const char* name, const TWert& w) {
     if (w.Zahl) return Schreiben(name, *w.Zahl);
     QSettings s(Datei(), QSettings::IniFormat);
@@ -174,18 +190,7 @@ TEST_F(SettingsWizard, ADamagedValueKeepsItsDefaultTheOthersAreReadAndNothingIsS
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
-    for (auto [name, wert] : std::initializer_list<std::pair<const char*, int>>{
-             {wertname::Helligkeit, 300},
-             {wertname::AlleZuegeAnzeigen, 0},
-             {wertname::ErreichbareFelder, 1},
-             {wertname::Echtzeit, 1},
-             {wertname::WeissGewinnt, 0},
-             {wertname::TiefeZuege, 2},
-             {wertname::TiefeKI, 7},
-             {wertname::HighPriority, 1},
-             {wertname::WeissMenschlich, 1},
-             {wertname::SchwarzMenschlich, 0}})
-      Schreiben(name, wert);
+    AlleSchreiben();
     Setzen(f.name, f.wert);
     QFile datei(Datei());
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
@@ -356,6 +361,35 @@ TEST_F(SettingsWizard, ADepthFieldTakesOnlyDigitsAndABadOneChangesNothing) {
     EXPECT_EQ(Form2->tiefeZuege->Text(), "4");
   });
   EXPECT_FALSE(QFile::exists(Datei()));
+}
+
+TEST_F(SettingsWizard, TheDefaultsReplaceTheLastSettingsUntilConfirmedOrReadAgain) {
+  AlleSchreiben();
+  NeuErstellen();
+  ASSERT_TRUE(Form2->EinstellungenGeladen);
+  Zeigen(true);
+  ImModal(Form2, [&] {
+    ASSERT_EQ(Helligkeit()->Position(), 300);
+    Seite(5);
+    Klicken(Form2->CCButton2, 20, 12);
+    EXPECT_EQ(Helligkeit()->Position(), 277);
+    EXPECT_EQ(Form2->tiefeZuege->Text(), "4");
+    EXPECT_EQ(Form2->tiefeKI->Text(), "5");
+    // The defaults were taken into the working settings, so "letzten
+    // Einstellungen" now shows them too, not what the store holds.
+    Helligkeit()->SetPosition(350);
+    Klicken(Form2->CCButton4, 20, 12);
+    EXPECT_EQ(Helligkeit()->Position(), 277);
+    EXPECT_EQ(Form2->tiefeZuege->Text(), "4");
+    EXPECT_EQ(Form2->tiefeKI->Text(), "5");
+  });
+  // Closed without confirming: the store still holds the stored values, and
+  // the next start reads them.
+  EXPECT_EQ(Gespeichert(wertname::Helligkeit), 300);
+  EXPECT_EQ(Gespeichert(wertname::TiefeKI), 7);
+  NeuErstellen();
+  EXPECT_EQ(Helligkeit()->Position(), 300);
+  EXPECT_EQ(Form2->tiefeKI->Text(), "7");
 }
 
 TEST_F(SettingsWizard, TheArrowsStopAtTheBoundsWithoutOverflow) {
