@@ -1,5 +1,6 @@
 #include "Classes.h"
 
+#include "FileUtils.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -187,17 +188,6 @@ void TStringList::CheckIndex(int index, bool allowEnd) const {
     throw EStringListError("Listenindex überschreitet das Maximum (" + IntToStr(index) + ")");
 }
 
-namespace {
-// File names are Windows-1252 like all text of the programs; the file system
-// of a Unix machine names its files in UTF-8.
-std::string SystemFileName(const AnsiString& name) {
-#ifdef _WIN32
-  return name;
-#else
-  return AnsiToUtf8(name);
-#endif
-}
-}  // namespace
 
 AnsiString ReadFileBytes(const AnsiString& fileName) {
   std::FILE* f = std::fopen(SystemFileName(fileName).c_str(), "rb");
