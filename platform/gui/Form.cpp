@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 
+#include "Activation.h"
 #include "ControlInternals.h"
 #include "ControlWidget.h"
 #include "QtConvert.h"
@@ -105,7 +106,7 @@ void TForm::SetVisible(bool visible) {
     DoShow();
     TCustomControl::SetVisible(true);
     RaiseWindow(WidgetOf(this));
-    WidgetOf(this)->activateWindow();
+    RequestActivation(WidgetOf(this));
     if (activeControl_ && activeControl_->CanFocus()) {
       WidgetOf(activeControl_)->setFocus(Qt::ActiveWindowFocusReason);
     } else if (TWinControl* first = FindNextControl(nullptr, true, true, false)) {
@@ -123,7 +124,8 @@ void TForm::SetActiveControl(TWinControl* control) {
 }
 
 void TForm::ActivateForFocus() {
-  if (Visible() && !WidgetOf(this)->isActiveWindow()) WidgetOf(this)->activateWindow();
+  QWidget* w = WidgetOf(this);
+  if (Visible() && (!w->isActiveWindow() || RequestedActivation() != w)) RequestActivation(w);
 }
 
 void TForm::FocusedControlChanged(TWinControl* control) {
