@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -48,10 +47,8 @@ class ActivationOrder : public QObject {
   // Removes `window` and every window that no longer exists from the
   // overtaken ones; true when `window` was among them.
   bool Forget(const QWidget* window) {
-    const bool found = std::any_of(overtaken_.begin(), overtaken_.end(),
-                                   [&](const QPointer<QWidget>& p) { return p.data() == window; });
-    std::erase_if(overtaken_, [&](const QPointer<QWidget>& p) { return p.isNull() || p.data() == window; });
-    return found;
+    std::erase_if(overtaken_, [](const QPointer<QWidget>& p) { return p.isNull(); });
+    return std::erase_if(overtaken_, [&](const QPointer<QWidget>& p) { return p.data() == window; }) > 0;
   }
 
   QPointer<QWidget> requested_;
